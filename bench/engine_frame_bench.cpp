@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "testhost/engine_frame.h"
+#include "testhost/host_world.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ void BM_DefaultLineFrame(benchmark::State& state) {
     constexpr int kWidth = 1920;
     constexpr int kHeight = 1080;
     const auto registered = defaultDefinitions();
-    const PF_EffectWorld layer{kWidth, kHeight, kWidth * 4, nullptr, {0, 0, kWidth, kHeight}};
+    const PF_EffectWorld layer = worldOf(nullptr, kWidth, kHeight, kWidth * 4);
     ParamArray params(registered, layer);
     for (auto _ : state) {
         const EngineFrame frame = drawEngineFrame(params, kWidth, kHeight);

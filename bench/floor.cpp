@@ -2,12 +2,13 @@
 
 #include "engine/stroke.h"
 #include "testhost/engine_frame.h"
+#include "testhost/host_world.h"
 
 FloorFrame::FloorFrame(const Scene& scene)
     : width_(scene.width),
       height_(scene.height),
       registered_(defaultDefinitions()),
-      layer_{scene.width, scene.height, scene.width * 4, nullptr, {0, 0, scene.width, scene.height}},
+      layer_(worldOf(nullptr, scene.width, scene.height, scene.width * 4)),
       params_(registered_, layer_) {
     scene.set(params_);
     EngineFrame frame = prepareEngineFrame(params_, width_, height_);

@@ -9,6 +9,7 @@
 
 #include "cli/cli_error.h"
 #include "controls/param_table.h"
+#include "hostsupport/host_values.h"
 
 using veltrace::kParamCount;
 
@@ -211,8 +212,8 @@ std::string formatParamValue(const PF_ParamDef& def) {
             return buffer;
         }
         case PF_Param_POINT:
-            return formatNumber(def.u.td.x_value * PF_FIXED_TO_DOUBLE) + "," +
-                   formatNumber(def.u.td.y_value * PF_FIXED_TO_DOUBLE);
+            return formatNumber(fixedToDouble(def.u.td.x_value)) + "," +
+                   formatNumber(fixedToDouble(def.u.td.y_value));
         default: return "";
     }
 }

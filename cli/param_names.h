@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "hostapi/ae_params.h"
+#include <AE_Effect.h>
 #include "testhost/param_array.h"
 
 // "Style/Stroke" for index 16; "" at the top level.

@@ -2,6 +2,7 @@
 
 #include "controls/text_encoding.h"
 #include "engine/param_index.h"
+#include "hostsupport/host_values.h"
 
 using namespace veltrace;
 
@@ -17,7 +18,7 @@ AEGP_StreamValue2 positionOf(const PF_ParamDef& point, AEGP_StreamRefH stream) {
     AEGP_StreamValue2 value{};
     value.streamH = stream;
     // The host takes x and y from the value; z stays 0.
-    value.val.three_d = {point.u.td.x_value / 65536.0, point.u.td.y_value / 65536.0, 0.0};
+    value.val.three_d = {fixedToDouble(point.u.td.x_value), fixedToDouble(point.u.td.y_value), 0.0};
     return value;
 }
 
@@ -35,17 +36,17 @@ void linkNulls(PF_InData* in_data, PF_ParamDef* params[], AEGP_SuiteHandler& sui
     // Every suite first: one that is missing must fail the command before
     // it changes anything, never between the start and end of the undo group.
     const AEGP_PFInterfaceSuite1* pfInterface = suites.PFInterfaceSuite1();
-    const AEGP_StreamSuite7* stream7 = suites.StreamSuite7();
-    const AEGP_StreamSuite9* stream9 = suites.StreamSuite9();
-    const AEGP_LayerSuite11* layer11 = suites.LayerSuite11();
-    const AEGP_LayerSuite13* layer13 = suites.LayerSuite13();
+    const AEGP_StreamSuite2* streamSuite2 = suites.StreamSuite2();
+    const AEGP_StreamSuite4* streamSuite4 = suites.StreamSuite4();
+    const AEGP_LayerSuite5* layerSuite5 = suites.LayerSuite5();
+    const AEGP_LayerSuite7* layerSuite7 = suites.LayerSuite7();
     const AEGP_DynamicStreamSuite3* dynamic3 = suites.DynamicStreamSuite3();
-    const AEGP_UtilitySuite11* utility = suites.UtilitySuite11();
-    const AEGP_CompSuite19* compSuite = suites.CompSuite19();
+    const AEGP_UtilitySuite5* utility = suites.UtilitySuite5();
+    const AEGP_CompSuite9* compSuite = suites.CompSuite9();
     EffectHandle effect(suites.EffectSuite2()->AEGP_DisposeEffect);
-    StreamHandle startStream(stream7->AEGP_DisposeStream), endStream(stream7->AEGP_DisposeStream),
-        effectStream(stream7->AEGP_DisposeStream);
-    StreamHandle startPosition(stream9->AEGP_DisposeStream), endPosition(stream9->AEGP_DisposeStream);
+    StreamHandle startStream(streamSuite2->AEGP_DisposeStream), endStream(streamSuite2->AEGP_DisposeStream),
+        effectStream(streamSuite2->AEGP_DisposeStream);
+    StreamHandle startPosition(streamSuite4->AEGP_DisposeStream), endPosition(streamSuite4->AEGP_DisposeStream);
     AEGP_LayerH layer = nullptr;
     AEGP_CompH comp = nullptr;
     A_char layerName[AEGP_MAX_LAYER_NAME_SIZE] = {};
@@ -53,13 +54,13 @@ void linkNulls(PF_InData* in_data, PF_ParamDef* params[], AEGP_SuiteHandler& sui
     A_char effectName[AEGP_MAX_STREAM_NAME_SIZE] = {};
 
     steps.run([&] { return pfInterface->AEGP_GetNewEffectForEffect(0, in_data->effect_ref, effect.out()); });
-    steps.run([&] { return stream9->AEGP_GetNewEffectStreamByIndex(0, effect.get(), kStart, startStream.out()); });
-    steps.run([&] { return stream9->AEGP_GetNewEffectStreamByIndex(0, effect.get(), kEnd, endStream.out()); });
+    steps.run([&] { return streamSuite4->AEGP_GetNewEffectStreamByIndex(0, effect.get(), kStart, startStream.out()); });
+    steps.run([&] { return streamSuite4->AEGP_GetNewEffectStreamByIndex(0, effect.get(), kEnd, endStream.out()); });
     steps.run([&] { return pfInterface->AEGP_GetEffectLayer(in_data->effect_ref, &layer); });
-    steps.run([&] { return layer13->AEGP_GetLayerParentComp(layer, &comp); });
-    steps.run([&] { return layer11->AEGP_GetLayerName(layer, layerName, sourceName); });
+    steps.run([&] { return layerSuite7->AEGP_GetLayerParentComp(layer, &comp); });
+    steps.run([&] { return layerSuite5->AEGP_GetLayerName(layer, layerName, sourceName); });
     steps.run([&] { return dynamic3->AEGP_GetNewParentStreamRef(0, startStream.get(), effectStream.out()); });
-    steps.run([&] { return stream7->AEGP_GetStreamName(effectStream.get(), true, effectName); });
+    steps.run([&] { return streamSuite2->AEGP_GetStreamName(effectStream.get(), true, effectName); });
 
     bool undoGroupBegun = false;
     if (steps.ok()) {
@@ -73,21 +74,21 @@ void linkNulls(PF_InData* in_data, PF_ParamDef* params[], AEGP_SuiteHandler& sui
         AEGP_LayerH endNull = nullptr;
         steps.run([&] { return compSuite->AEGP_CreateNullInComp(names.startNull.data(), comp, nullptr, &startNull); });
         steps.run([&] { return compSuite->AEGP_CreateNullInComp(names.endNull.data(), comp, nullptr, &endNull); });
-        steps.run([&] { return stream9->AEGP_SetExpression(0, startStream.get(), names.startExpression.c_str()); });
-        steps.run([&] { return stream9->AEGP_SetExpression(0, endStream.get(), names.endExpression.c_str()); });
+        steps.run([&] { return streamSuite4->AEGP_SetExpression(0, startStream.get(), names.startExpression.c_str()); });
+        steps.run([&] { return streamSuite4->AEGP_SetExpression(0, endStream.get(), names.endExpression.c_str()); });
         steps.run([&] {
-            return stream9->AEGP_GetNewLayerStream(0, startNull, AEGP_LayerStream_POSITION, startPosition.out());
+            return streamSuite4->AEGP_GetNewLayerStream(0, startNull, AEGP_LayerStream_POSITION, startPosition.out());
         });
         steps.run([&] {
             AEGP_StreamValue2 value = positionOf(*params[kStart], startPosition.get());
-            return stream9->AEGP_SetStreamValue(0, startPosition.get(), &value);
+            return streamSuite4->AEGP_SetStreamValue(0, startPosition.get(), &value);
         });
         steps.run([&] {
-            return stream9->AEGP_GetNewLayerStream(0, endNull, AEGP_LayerStream_POSITION, endPosition.out());
+            return streamSuite4->AEGP_GetNewLayerStream(0, endNull, AEGP_LayerStream_POSITION, endPosition.out());
         });
         steps.run([&] {
             AEGP_StreamValue2 value = positionOf(*params[kEnd], endPosition.get());
-            return stream9->AEGP_SetStreamValue(0, endPosition.get(), &value);
+            return streamSuite4->AEGP_SetStreamValue(0, endPosition.get(), &value);
         });
     }
     if (undoGroupBegun) steps.note(utility->AEGP_EndUndoGroup());

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/host_steps.h"
-#include "host/suite_handler.h"
+#include "hostsupport/suite_handler.h"
 
 // Runs the host steps in order while steps has no error, ends the undo
 // group whenever it was begun, and disposes everything obtained. Throws

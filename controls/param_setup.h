@@ -1,7 +1,7 @@
 // Parameter setup: registers the 62 parameters of the table, in order.
 #pragma once
 
-#include "hostapi/ae_effect.h"
+#include "hostsupport/host_sdk.h"
 
 // Adds every definition through in_data's add-parameter callback (names
 // copied with the host's string copy) and, after the last one succeeded,

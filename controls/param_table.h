@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/param_index.h"
-#include "hostapi/ae_params.h"
+#include <AE_Effect.h>
 
 inline constexpr int kNoText = -1;  // an empty name or label not taken from g_strs
 

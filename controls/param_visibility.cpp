@@ -5,7 +5,7 @@
 #include "controls/null_linking.h"
 #include "engine/param_index.h"
 #include "host/host_steps.h"
-#include "host/suite_handler.h"
+#include "hostsupport/suite_handler.h"
 
 using namespace veltrace;
 
@@ -19,7 +19,7 @@ struct ControlsCommand {
         : in(in_data),
           suites(in_data->pica_basicP),
           pfInterface(suites.PFInterfaceSuite1()),
-          streams(suites.StreamSuite7()),
+          streams(suites.StreamSuite2()),
           dynamicStreams(suites.DynamicStreamSuite2()),
           effect(suites.EffectSuite2()->AEGP_DisposeEffect) {
         steps.run([&] { return pfInterface->AEGP_GetNewEffectForEffect(0, in->effect_ref, effect.out()); });
@@ -51,7 +51,7 @@ struct ControlsCommand {
     PF_InData* in;
     AEGP_SuiteHandler suites;
     const AEGP_PFInterfaceSuite1* pfInterface;
-    const AEGP_StreamSuite7* streams;
+    const AEGP_StreamSuite2* streams;
     const AEGP_DynamicStreamSuite2* dynamicStreams;
     HostSteps steps;
     EffectHandle effect;

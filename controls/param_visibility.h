@@ -2,7 +2,7 @@
 // Curvature by Mode, Swap Colors, and the dispatch of Create Nulls.
 #pragma once
 
-#include "hostapi/ae_suites.h"
+#include "hostsupport/host_sdk.h"
 
 // Interface update: hides Left/Top/Right/Bottom, applies the rules of Mode
 // and Uniform Curvature, and writes Curvature's range (and clamped value)

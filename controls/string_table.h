@@ -1,7 +1,7 @@
 // The constant texts of the parameter set: names, choice lists and labels.
 #pragma once
 
-#include "hostapi/ae_types.h"
+#include <AE_Effect.h>
 
 struct StringTableEntry {
     A_long index;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hostapi/ae_suites.h"
+#include "hostsupport/host_sdk.h"
 
 // The text of a host buffer of size bytes: up to its terminator, or all
 // size bytes when it has none. Never reads past the buffer.

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "hostapi/ae_types.h"
+#include <AE_Effect.h>
 
 enum DrawMode : A_long { kModeLine = 1, kModeArc = 2, kModePipe = 3 };
 enum BezierAxis : A_long { kAxisX = 1, kAxisY = 2 };

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/draw_params.h"
-#include "hostapi/ae_params.h"
+#include <AE_Effect.h>
 
 struct CairoSurfaceDestroy {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }

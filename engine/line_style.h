@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/draw_params.h"
-#include "hostapi/ae_params.h"
+#include <AE_Effect.h>
 
 // The whole pass for one frame. Requires the filled record with span set and
 // cr (and handlesCr when handlesEnable) created; params is the host's array,

@@ -2,7 +2,7 @@
 // route points. Free functions on the caller's matrices; no errors.
 #pragma once
 
-#include "hostapi/ae_types.h"
+#include <AE_Effect.h>
 
 // m becomes the identity.
 void SetIdentityMatrix(PF_FloatMatrix* m);

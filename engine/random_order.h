@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hostapi/ae_types.h"
+#include <AE_Effect.h>
 
 namespace veltrace {
 

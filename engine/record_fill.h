@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/draw_params.h"
-#include "hostapi/ae_params.h"
+#include <AE_Effect.h>
 
 // Reads one colour parameter as a floating-point colour. The render driver
 // passes one that asks the host's colour suite; tests pass a plain one.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/draw_params.h"
-#include "hostapi/ae_params.h"
+#include <AE_Effect.h>
 
 // Sets the handles' width and the caps of cr and handlesCr (when handles are
 // enabled). Call once, after the contexts exist and before the style pass.

@@ -1,7 +1,7 @@
 // The one exception firewall of the command entry.
 #pragma once
 
-#include "hostapi/ae_effect.h"
+#include "hostsupport/host_sdk.h"
 
 // Runs handler and returns its result. An int thrown inside becomes the
 // result (a missing suite throws 516); any other exception becomes 512

@@ -4,7 +4,8 @@
 
 #include "engine/frame.h"
 
-#include "host/suite_handler.h"
+#include "hostsupport/host_values.h"
+#include "hostsupport/suite_handler.h"
 #include "resources/effect_identity.h"
 
 PF_Err globalSetup(PF_InData* in_data, PF_OutData* out_data) {
@@ -20,12 +21,12 @@ PF_Err globalSetup(PF_InData* in_data, PF_OutData* out_data) {
     out_data->my_version = kEffectIdentity.packedVersion();
     out_data->out_flags = kEffectIdentity.outFlags;
     out_data->out_flags2 = kEffectIdentity.outFlags2;
-    if (in_data->appl_id == PF_APPL_ID_PREMIERE) out_data->out_flags = PF_OutFlag_I_AM_OBSOLETE;
+    if (in_data->appl_id == kApplIdPremiere) out_data->out_flags = PF_OutFlag_I_AM_OBSOLETE;
     return PF_Err_NONE;
 }
 
 PF_Err about(PF_InData* in_data, PF_OutData* out_data) {
-    if (in_data->appl_id == PF_APPL_ID_PREMIERE) return PF_Err_NONE;
+    if (in_data->appl_id == kApplIdPremiere) return PF_Err_NONE;
     const EffectIdentity& id = kEffectIdentity;
     const std::string text = std::string(id.name) + " v" + std::to_string(id.versionMajor) + "." +
                              std::to_string(id.versionMinor) + "." + std::to_string(id.versionPatch) + "\n" +

@@ -1,7 +1,7 @@
 // The commands the entry answers itself: global setup and about.
 #pragma once
 
-#include "hostapi/ae_effect.h"
+#include "hostsupport/host_sdk.h"
 
 // Writes the packed version and both output-flag words; in Premiere Pro the
 // output flags are only PF_OutFlag_I_AM_OBSOLETE. Returns 0.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/broken_variants.h"
-#include "hostapi/ae_suites.h"
+#include "hostsupport/host_sdk.h"
 
 class HostSteps {
 public:

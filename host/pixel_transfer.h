@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "host/suite_handler.h"
+#include "hostsupport/suite_handler.h"
 
 // Writes every pixel of output from surface (ARGB32, premultiplied, the
 // same size): straight colour, bytes in the order alpha, red, green, blue.

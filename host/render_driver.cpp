@@ -6,7 +6,7 @@
 #include "engine/stroke.h"
 #include "host/broken_variants.h"
 #include "host/pixel_transfer.h"
-#include "host/suite_handler.h"
+#include "hostsupport/suite_handler.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // host's 8-bit output world.
 #pragma once
 
-#include "hostapi/ae_effect.h"
+#include "hostsupport/host_sdk.h"
 
 // Returns 0 or a host error code.
 PF_Err renderFrame(PF_InData* in_data, PF_OutData* out_data, PF_ParamDef* params[], PF_EffectWorld* output);

@@ -3,10 +3,12 @@
 // made from it, so they cannot disagree.
 #pragma once
 
-#include "hostapi/ae_effect.h"
+#include <AE_Effect.h>
+
+#include "hostsupport/host_values.h"
 
 // The host's version packing: version, subversion, patch, stage, build.
-constexpr A_u_long PF_VERSION(A_u_long vers, A_u_long subvers, A_u_long bugvers, A_u_long stage, A_u_long build) {
+constexpr A_u_long packVersion(A_u_long vers, A_u_long subvers, A_u_long bugvers, A_u_long stage, A_u_long build) {
     return (vers << 19) | (subvers << 15) | (bugvers << 11) | (stage << 9) | build;
 }
 
@@ -32,7 +34,7 @@ struct EffectIdentity {
     A_u_short effectInfoFlags;
 
     constexpr A_u_long packedVersion() const {
-        return PF_VERSION(versionMajor, versionMinor, versionPatch, versionStage, versionBuild);
+        return packVersion(versionMajor, versionMinor, versionPatch, versionStage, versionBuild);
     }
 };
 
@@ -42,7 +44,7 @@ inline constexpr EffectIdentity kEffectIdentity{
     .category = "Orlenby",
     .entryPoint = "EffectMain",
     .description = "Draws a curved bezier from point A to point B.",
-    .kind = PF_FourCharCode('e', 'F', 'K', 'T'),
+    .kind = fourCharCode('e', 'F', 'K', 'T'),
     .apiVersionMajor = 13,
     .apiVersionMinor = 25,
     .reservedInfo = 8,

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "hostapi/ae_types.h"
+#include <AE_Effect.h>
 
 struct HostLedger {
     std::map<std::string, int> calls;     // operation name -> count
     std::map<std::string, int> acquired;  // "suite name/version" -> count
     std::map<std::string, int> released;
     std::vector<std::string> sequence;    // every operation, in call order
+    // "unexpected host function called: TABLE field N", one per such call.
+    std::vector<std::string> unexpectedCalls;
 
     // Suites acquired and not yet released, over all suites.
     int outstandingSuites() const;

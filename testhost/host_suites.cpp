@@ -1,11 +1,15 @@
 #include "testhost/host_suites.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
+#include "hostsupport/suite_list.h"
 #include "testhost/host_world.h"
 #include "testhost/param_array.h"
 #include "testhost/project.h"
@@ -195,7 +199,7 @@ A_Err endUndoGroup() {
 }
 
 // ---- PF suites ----
-A_long ansiSprintf(A_char* buffer, const A_char* format, ...) {
+int ansiSprintf(A_char* buffer, const A_char* format, ...) {
     host().enter("sprintf");
     std::va_list args;
     va_start(args, format);
@@ -211,23 +215,184 @@ PF_Err floatColor(PF_ProgPtr, const PF_ParamDef* def, PF_PixelFloat* out) {
     return PF_Err_NONE;
 }
 
-const PF_ANSICallbacksSuite1 kANSISuite{&ansiSprintf};
-const PF_ColorParamSuite1 kColorParamSuite{&floatColor};
-// The effect keeps its scratch pixel in local storage; the suite is served
-// so that the cache can still acquire it.
-const PF_HandleSuite2 kHandleSuite{};
-const PF_WorldTransformSuite1 kWorldTransformSuite{&transferRect};
-const AEGP_PFInterfaceSuite1 kPFInterfaceSuite{&getEffectLayer, &getNewEffectForEffect};
-const AEGP_StreamSuite7 kStreamSuite7{&getNewEffectStreamByIndex, &getStreamName, &disposeStream};
-const AEGP_StreamSuite9 kStreamSuite9{&getNewEffectStreamByIndex, &getNewLayerStream, &setStreamValue, &setExpression,
-                                      &disposeStream};
-const AEGP_DynamicStreamSuite2 kDynamicStreamSuite2{&setDynamicStreamFlag};
-const AEGP_DynamicStreamSuite3 kDynamicStreamSuite3{&getNewParentStreamRef};
-const AEGP_EffectSuite2 kEffectSuite{&disposeEffect};
-const AEGP_LayerSuite11 kLayerSuite11{&getLayerName};
-const AEGP_LayerSuite13 kLayerSuite13{&getLayerParentComp};
-const AEGP_CompSuite19 kCompSuite{&createNullInComp};
-const AEGP_UtilitySuite11 kUtilitySuite{&startUndoGroup, &endUndoGroup};
+// A handle points at the pointer to its block.
+PF_Handle newHandle(A_HandleSize size) {
+    host().enter("host_new_handle");
+    return new void*(::operator new(size));
+}
+
+void* lockHandle(PF_Handle handle) {
+    host().enter("host_lock_handle");
+    return *handle;
+}
+
+void unlockHandle(PF_Handle) { host().enter("host_unlock_handle"); }
+
+void disposeHandle(PF_Handle handle) {
+    host().enter("host_dispose_handle");
+    ::operator delete(*handle);
+    delete handle;
+}
+
+// ---- fields the effect is not expected to call ----
+// Every table the host hands out, for the names of its fields.
+enum TableId : int {
+    kBasicSuite,
+    kInteractCallbacks,
+    kUtilCallbacks,
+    kANSICallbacks,
+    kColorCallbacks,
+#define VELTRACE_TABLE_ID(record, accessor, name, version) kTable##accessor,
+    VELTRACE_FOR_EACH_SUITE(VELTRACE_TABLE_ID)
+#undef VELTRACE_TABLE_ID
+};
+
+constexpr const char* kTableNames[] = {
+    "SPBasicSuite",
+    "PF_InteractCallbacks",
+    "PF_UtilCallbacks",
+    "PF_ANSICallbacks",
+    "PF_ColorCallbacks",
+#define VELTRACE_TABLE_NAME(record, accessor, name, version) #record,
+    VELTRACE_FOR_EACH_SUITE(VELTRACE_TABLE_NAME)
+#undef VELTRACE_TABLE_NAME
+};
+
+// Called in place of field `field` of table `table`: the host records the
+// call as a fault of the module and answers with an error. Any arguments
+// the caller passes are ignored (the caller cleans them up on both x86-64
+// conventions).
+template <int table, int field>
+A_Err unexpectedCall() {
+    host().unexpectedCall(kTableNames[table], field);
+    return PF_Err_BAD_CALLBACK_PARAM;
+}
+
+constexpr std::size_t kMostFields = 48;  // AEGP_LayerSuite7
+
+template <int table, std::size_t... field>
+std::array<A_UnlistedFn, kMostFields> trapsFor(std::index_sequence<field...>) {
+    return {reinterpret_cast<A_UnlistedFn>(&unexpectedCall<table, int(field)>)...};
+}
+
+// Fields first..first+n-1 of table point at their traps.
+template <int table, std::size_t n>
+void trap(A_UnlistedFn (&fields)[n], int first) {
+    static const std::array<A_UnlistedFn, kMostFields> traps = trapsFor<table>(std::make_index_sequence<kMostFields>());
+    for (std::size_t i = 0; i < n; ++i) fields[i] = traps[std::size_t(first) + i];
+}
+
+// A suite record, all function pointers, with every field at its trap; the
+// caller then sets the fields the effect calls.
+template <int table, typename Suite>
+Suite trappedSuite() {
+    static_assert(sizeof(Suite) % sizeof(A_UnlistedFn) == 0 && sizeof(Suite) / sizeof(A_UnlistedFn) <= kMostFields);
+    A_UnlistedFn fields[sizeof(Suite) / sizeof(A_UnlistedFn)];
+    trap<table>(fields, 0);
+    Suite suite;
+    std::memcpy(&suite, fields, sizeof suite);
+    return suite;
+}
+
+// ---- the served suites: each the host's full record ----
+template <typename Suite>
+Suite servedSuite();
+
+template <>
+PF_ANSICallbacksSuite1 servedSuite() {
+    auto s = trappedSuite<kTableANSICallbacksSuite1, PF_ANSICallbacksSuite1>();
+    s.sprintf = &ansiSprintf;
+    return s;
+}
+template <>
+PF_ColorParamSuite1 servedSuite() {
+    auto s = trappedSuite<kTableColorParamSuite1, PF_ColorParamSuite1>();
+    s.PF_GetFloatingPointColorFromColorDef = &floatColor;
+    return s;
+}
+template <>
+PF_HandleSuite1 servedSuite() {
+    auto s = trappedSuite<kTableHandleSuite1, PF_HandleSuite1>();
+    s.host_new_handle = &newHandle;
+    s.host_lock_handle = &lockHandle;
+    s.host_unlock_handle = &unlockHandle;
+    s.host_dispose_handle = &disposeHandle;
+    return s;
+}
+template <>
+PF_WorldTransformSuite1 servedSuite() {
+    auto s = trappedSuite<kTableWorldTransformSuite1, PF_WorldTransformSuite1>();
+    s.transfer_rect = &transferRect;
+    return s;
+}
+template <>
+AEGP_PFInterfaceSuite1 servedSuite() {
+    auto s = trappedSuite<kTablePFInterfaceSuite1, AEGP_PFInterfaceSuite1>();
+    s.AEGP_GetEffectLayer = &getEffectLayer;
+    s.AEGP_GetNewEffectForEffect = &getNewEffectForEffect;
+    return s;
+}
+template <>
+AEGP_StreamSuite2 servedSuite() {
+    auto s = trappedSuite<kTableStreamSuite2, AEGP_StreamSuite2>();
+    s.AEGP_GetNewEffectStreamByIndex = &getNewEffectStreamByIndex;
+    s.AEGP_DisposeStream = &disposeStream;
+    s.AEGP_GetStreamName = &getStreamName;
+    return s;
+}
+template <>
+AEGP_StreamSuite4 servedSuite() {
+    auto s = trappedSuite<kTableStreamSuite4, AEGP_StreamSuite4>();
+    s.AEGP_GetNewLayerStream = &getNewLayerStream;
+    s.AEGP_GetNewEffectStreamByIndex = &getNewEffectStreamByIndex;
+    s.AEGP_DisposeStream = &disposeStream;
+    s.AEGP_SetStreamValue = &setStreamValue;
+    s.AEGP_SetExpression = &setExpression;
+    return s;
+}
+template <>
+AEGP_DynamicStreamSuite2 servedSuite() {
+    auto s = trappedSuite<kTableDynamicStreamSuite2, AEGP_DynamicStreamSuite2>();
+    s.AEGP_SetDynamicStreamFlag = &setDynamicStreamFlag;
+    return s;
+}
+template <>
+AEGP_DynamicStreamSuite3 servedSuite() {
+    auto s = trappedSuite<kTableDynamicStreamSuite3, AEGP_DynamicStreamSuite3>();
+    s.AEGP_GetNewParentStreamRef = &getNewParentStreamRef;
+    return s;
+}
+template <>
+AEGP_EffectSuite2 servedSuite() {
+    auto s = trappedSuite<kTableEffectSuite2, AEGP_EffectSuite2>();
+    s.AEGP_DisposeEffect = &disposeEffect;
+    return s;
+}
+template <>
+AEGP_LayerSuite5 servedSuite() {
+    auto s = trappedSuite<kTableLayerSuite5, AEGP_LayerSuite5>();
+    s.AEGP_GetLayerName = &getLayerName;
+    return s;
+}
+template <>
+AEGP_LayerSuite7 servedSuite() {
+    auto s = trappedSuite<kTableLayerSuite7, AEGP_LayerSuite7>();
+    s.AEGP_GetLayerParentComp = &getLayerParentComp;
+    return s;
+}
+template <>
+AEGP_CompSuite9 servedSuite() {
+    auto s = trappedSuite<kTableCompSuite9, AEGP_CompSuite9>();
+    s.AEGP_CreateNullInComp = &createNullInComp;
+    return s;
+}
+template <>
+AEGP_UtilitySuite5 servedSuite() {
+    auto s = trappedSuite<kTableUtilitySuite5, AEGP_UtilitySuite5>();
+    s.AEGP_StartUndoGroup = &startUndoGroup;
+    s.AEGP_EndUndoGroup = &endUndoGroup;
+    return s;
+}
 
 struct ServedSuite {
     const char* name;
@@ -235,34 +400,26 @@ struct ServedSuite {
     const void* suite;
 };
 
-const ServedSuite kServedSuites[] = {
-    {kPFANSISuite, kPFANSISuiteVersion1, &kANSISuite},
-    {kPFColorParamSuite, kPFColorParamSuiteVersion1, &kColorParamSuite},
-    {kPFHandleSuite, kPFHandleSuiteVersion2, &kHandleSuite},
-    {kPFWorldTransformSuite, kPFWorldTransformSuiteVersion1, &kWorldTransformSuite},
-    {kAEGPPFInterfaceSuite, kAEGPPFInterfaceSuiteVersion1, &kPFInterfaceSuite},
-    {kAEGPStreamSuite, kAEGPStreamSuiteVersion7, &kStreamSuite7},
-    {kAEGPStreamSuite, kAEGPStreamSuiteVersion9, &kStreamSuite9},
-    {kAEGPDynamicStreamSuite, kAEGPDynamicStreamSuiteVersion2, &kDynamicStreamSuite2},
-    {kAEGPDynamicStreamSuite, kAEGPDynamicStreamSuiteVersion3, &kDynamicStreamSuite3},
-    {kAEGPEffectSuite, kAEGPEffectSuiteVersion2, &kEffectSuite},
-    {kAEGPLayerSuite, kAEGPLayerSuiteVersion11, &kLayerSuite11},
-    {kAEGPLayerSuite, kAEGPLayerSuiteVersion13, &kLayerSuite13},
-    {kAEGPCompSuite, kAEGPCompSuiteVersion19, &kCompSuite},
-    {kAEGPUtilitySuite, kAEGPUtilitySuiteVersion11, &kUtilitySuite},
-};
+// One entry per suite of the list, each record built once.
+const std::vector<ServedSuite>& servedSuites() {
+#define VELTRACE_SERVED_SUITE(record, accessor, name, version) \
+    {name, version, [] { static const record suite = servedSuite<record>(); return &suite; }()},
+    static const std::vector<ServedSuite> suites = {VELTRACE_FOR_EACH_SUITE(VELTRACE_SERVED_SUITE)};
+#undef VELTRACE_SERVED_SUITE
+    return suites;
+}
 
 // The basic suite's answer when it has no such suite.
 constexpr SPErr kSuiteNotFound = 0x53214e46;  // 'S!NF'
 
-SPErr acquireSuite(const char* name, A_long version, const void** suite) {
+SPErr acquireSuite(const char* name, int32 version, const void** suite) {
     *suite = nullptr;
     if (const A_long err = host().enter("AcquireSuite")) {
         host().noteAcquire(name, version, false);
         return err;
     }
     if (!host().suiteMissing(name, version)) {
-        for (const ServedSuite& served : kServedSuites) {
+        for (const ServedSuite& served : servedSuites()) {
             if (std::strcmp(served.name, name) == 0 && served.version == version) *suite = served.suite;
         }
     }
@@ -270,14 +427,39 @@ SPErr acquireSuite(const char* name, A_long version, const void** suite) {
     return *suite ? 0 : kSuiteNotFound;
 }
 
-SPErr releaseSuite(const char* name, A_long version) {
+SPErr releaseSuite(const char* name, int32 version) {
     host().enter("ReleaseSuite");
     host().noteRelease(name, version);
     return 0;
 }
 
-SPBasicSuite gBasicSuite{&acquireSuite, &releaseSuite};
-PF_UtilCallbacks gUtilCallbacks{{&copyString}, &fillWorld, &pixelData8};
+SPBasicSuite makeBasicSuite() {
+    SPBasicSuite basic{};
+    basic.AcquireSuite = &acquireSuite;
+    basic.ReleaseSuite = &releaseSuite;
+    trap<kBasicSuite>(basic.unlisted2, 2);
+    return basic;
+}
+
+PF_UtilCallbacks makeUtilCallbacks() {
+    PF_UtilCallbacks utils{};
+    trap<kUtilCallbacks>(utils.unlisted0, 0);
+    trap<kUtilCallbacks>(utils.unlisted4, 4);
+    utils.fill = &fillWorld;
+    trap<kUtilCallbacks>(utils.unlisted10, 10);
+    trap<kANSICallbacks>(utils.ansi.unlisted0, 0);
+    utils.ansi.sprintf = &ansiSprintf;
+    utils.ansi.strcpy = &copyString;
+    trap<kANSICallbacks>(utils.ansi.unlisted17, 17);
+    trap<kColorCallbacks>(utils.colorCB.unlisted, 0);
+    trap<kUtilCallbacks>(utils.unlisted28, 28);
+    utils.get_pixel_data8 = &pixelData8;
+    trap<kUtilCallbacks>(utils.unlisted41, 41);
+    return utils;
+}
+
+SPBasicSuite gBasicSuite = makeBasicSuite();
+PF_UtilCallbacks gUtilCallbacks = makeUtilCallbacks();
 
 }  // namespace
 
@@ -286,5 +468,13 @@ CurrentHostScope::~CurrentHostScope() { tCurrentHost = previous_; }
 
 SPBasicSuite* hostBasicSuite() { return &gBasicSuite; }
 PF_UtilCallbacks* hostUtilCallbacks() { return &gUtilCallbacks; }
-PF_InteractCallbacks hostInteractCallbacks() { return PF_InteractCallbacks{&addParam}; }
+
+PF_InteractCallbacks hostInteractCallbacks() {
+    PF_InteractCallbacks inter{};
+    trap<kInteractCallbacks>(inter.unlisted0, 0);
+    inter.add_param = &addParam;
+    trap<kInteractCallbacks>(inter.unlisted3, 3);
+    return inter;
+}
+
 PF_PluginDataCB hostRegistrationCallback() { return &registerCallback; }

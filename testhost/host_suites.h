@@ -2,7 +2,7 @@
 // the command being run on this thread.
 #pragma once
 
-#include "hostapi/ae_suites.h"
+#include "hostsupport/host_sdk.h"
 
 class TestHost;
 

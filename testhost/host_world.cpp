@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
-HostWorld::HostWorld(int width, int height, int rowPadding) {
-    world_.width = width;
-    world_.height = height;
-    world_.rowbytes = width * 4 + rowPadding;
-    world_.extent_hint = {0, 0, width, height};
+PF_EffectWorld worldOf(PF_PixelPtr data, int width, int height, int rowbytes) {
+    PF_EffectWorld world{};
+    world.data = data;
+    world.width = width;
+    world.height = height;
+    world.rowbytes = rowbytes;
+    world.extent_hint = {0, 0, width, height};
+    world.pix_aspect_ratio = {1, 1};
+    return world;
+}
+
+HostWorld::HostWorld(int width, int height, int rowPadding)
+    : world_(worldOf(nullptr, width, height, width * 4 + rowPadding)) {
     storage_.assign(kGuard + rowsSize() + kGuard, kGuardByte);
     world_.data = reinterpret_cast<PF_Pixel*>(storage_.data() + kGuard);
     fillPixels(0);

@@ -7,13 +7,17 @@
 #include <span>
 #include <vector>
 
-#include "hostapi/ae_params.h"
+#include <AE_Effect.h>
 
 // Pixel (x, y) of any 8-bit world, rows rowbytes apart (64-bit offsets).
 inline PF_Pixel& worldPixel(const PF_EffectWorld& world, int x, int y) {
     auto* bytes = reinterpret_cast<std::uint8_t*>(world.data);
     return *reinterpret_cast<PF_Pixel*>(bytes + std::int64_t{y} * world.rowbytes + 4 * std::int64_t{x});
 }
+
+// A world of width x height pixels at data (may be null for a world that
+// only carries a size), rows rowbytes apart, its extent hint the whole world.
+PF_EffectWorld worldOf(PF_PixelPtr data, int width, int height, int rowbytes);
 
 class HostWorld {
 public:

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/param_index.h"
-#include "hostapi/ae_params.h"
+#include <AE_Effect.h>
 
 class ParamArray {
 public:

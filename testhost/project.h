@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/param_index.h"
-#include "hostapi/ae_suites.h"
+#include "hostsupport/host_sdk.h"
 
 struct ProjectLayer {
     std::string name;  // UTF-8; may be longer than the host's name buffers

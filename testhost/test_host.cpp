@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "hostsupport/host_values.h"
 #include "testhost/host_suites.h"
 
 #ifndef VELTRACE_MODULE_PATH
@@ -65,7 +66,7 @@ TestHost::TestHost(const std::string& modulePath)
     inData_.utils = hostUtilCallbacks();
     inData_.effect_ref = effectReference(this);
     inData_.quality = 0;
-    inData_.appl_id = PF_APPL_ID_AFTER_EFFECTS;
+    inData_.appl_id = kApplIdAfterEffects;
     inData_.downsample_x = {1, 1};
     inData_.downsample_y = {1, 1};
     inData_.pica_basicP = hostBasicSuite();
@@ -122,9 +123,14 @@ PF_Err TestHost::command(const PF_InData& in, PF_Cmd cmd, PF_OutData* out, PF_Pa
     const CurrentHostScope scope(this);
     PF_InData copy = in;
     const ProcessState before = ProcessState::now();
+    const std::size_t unexpectedBefore = unexpectedCallCount();
     const PF_Err err = main_(cmd, &copy, out, params, output, extra);
     if (!(ProcessState::now() == before)) {
         throw std::logic_error("command " + std::to_string(cmd) + " changed the floating-point environment or locale");
+    }
+    if (unexpectedCallCount() > unexpectedBefore) {
+        const std::lock_guard lock(mutex_);
+        throw std::logic_error("command " + std::to_string(cmd) + ": " + ledger_.unexpectedCalls[unexpectedBefore]);
     }
     return err;
 }
@@ -170,6 +176,17 @@ void TestHost::noteAcquire(const char* name, A_long version, bool ok) {
     if (!ok) return;
     const std::lock_guard lock(mutex_);
     ++ledger_.acquired[suiteKey(name, version)];
+}
+
+std::size_t TestHost::unexpectedCallCount() const {
+    const std::lock_guard lock(mutex_);
+    return ledger_.unexpectedCalls.size();
+}
+
+void TestHost::unexpectedCall(const char* table, int field) {
+    const std::lock_guard lock(mutex_);
+    ledger_.unexpectedCalls.push_back("unexpected host function called: " + std::string(table) + " field " +
+                                      std::to_string(field));
 }
 
 void TestHost::noteRelease(const char* name, A_long version) {

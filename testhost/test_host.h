@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hostapi/ae_suites.h"
+#include "hostsupport/host_sdk.h"
 #include "testhost/host_ledger.h"
 #include "testhost/project.h"
 
@@ -18,6 +18,13 @@ struct EffectRegistration {
     std::string name, matchName, category, entryPoint;
     A_long kind = 0, apiVersionMajor = 0, apiVersionMinor = 0, reservedInfo = 0;
 };
+
+// The module's two entry points.
+using PluginDataEntryFunctionPtr = PF_Err (*)(PF_PluginDataPtr inPtr, PF_PluginDataCB inPluginDataCallBackPtr,
+                                              SPBasicSuite* inSPBasicSuitePtr, const char* inHostName,
+                                              const char* inHostVersion);
+using EffectMainPtr = PF_Err (*)(PF_Cmd cmd, PF_InData* in_data, PF_OutData* out_data, PF_ParamDef* params[],
+                                 PF_LayerDef* output, void* extra);
 
 // The module built with this tree (VELTRACE_MODULE overrides it).
 std::string defaultModulePath();
@@ -41,7 +48,9 @@ public:
 
     // Sends one command to EffectMain with a copy of inData(); thread-safe.
     // Throws std::logic_error if the command changed the thread's
-    // floating-point environment or the C locale.
+    // floating-point environment or the C locale, or called a host function
+    // it has no business calling (a field of a callback table or suite that
+    // the effect does not use).
     PF_Err command(PF_Cmd cmd, PF_OutData* out, PF_ParamDef* params[] = nullptr, PF_LayerDef* output = nullptr,
                    void* extra = nullptr);
     // The same with an input record of the caller's (a copy is passed).
@@ -65,12 +74,17 @@ public:
     A_long enter(const char* operation);
     bool suiteMissing(const char* name, A_long version) const;
     void noteAcquire(const char* name, A_long version, bool ok);
+    // Records a call of field `field` of table `table` that the effect is
+    // not expected to make.
+    void unexpectedCall(const char* table, int field);
     void noteRelease(const char* name, A_long version);
     void keepRegisteredParam(const PF_ParamDef& def);
     void keepRegistration(const EffectRegistration& registration);
     PF_Err registrationCallbackResult() const { return registrationCallbackResult_; }
 
 private:
+    std::size_t unexpectedCallCount() const;
+
     struct ModuleCloser {
         void operator()(void* handle) const;
     };

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "hostsupport/host_values.h"
 #include "resources/effect_identity.h"
 #include "resources/pipl.h"
 #include "testhost/test_host.h"
@@ -63,7 +64,7 @@ TEST(ModuleEntry, GlobalSetupAgreesWithThePropertyList) {
 
 TEST(ModuleEntry, GlobalSetupInPremiereMarksTheEffectObsolete) {
     TestHost host;
-    host.setApplicationId(PF_APPL_ID_PREMIERE);
+    host.setApplicationId(kApplIdPremiere);
     PF_OutData out = sentinelOutData();
     ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP, &out), PF_Err_NONE);
     EXPECT_EQ(out.out_flags, 0x00200000);
@@ -82,7 +83,7 @@ TEST(ModuleEntry, AboutText) {
 
 TEST(ModuleEntry, AboutInPremiereWritesNothing) {
     TestHost host;
-    host.setApplicationId(PF_APPL_ID_PREMIERE);
+    host.setApplicationId(kApplIdPremiere);
     PF_OutData out = sentinelOutData();
     const PF_OutData before = out;
     ASSERT_EQ(host.command(PF_Cmd_ABOUT, &out), PF_Err_NONE);
@@ -100,7 +101,7 @@ TEST(ModuleEntry, AboutWithoutTheAnsiSuiteIs516) {
 
 TEST(ModuleEntry, OtherCommandsReturnAtOnceAndTouchNothing) {
     TestHost host;
-    for (PF_Cmd cmd : {PF_Cmd_GLOBAL_SETDOWN, PF_Cmd_SEQUENCE_SETUP, PF_Cmd_DO_DIALOG, PF_Cmd_FRAME_SETUP,
+    for (PF_Cmd cmd : std::initializer_list<PF_Cmd>{PF_Cmd_GLOBAL_SETDOWN, PF_Cmd_SEQUENCE_SETUP, PF_Cmd_DO_DIALOG, PF_Cmd_FRAME_SETUP,
                        PF_Cmd_QUERY_DYNAMIC_FLAGS, PF_Cmd_SMART_RENDER, 2, 99, -1}) {
         PF_OutData out = sentinelOutData();
         const PF_OutData before = out;

@@ -1,4 +1,4 @@
-#include "host/suite_handler.h"
+#include "hostsupport/suite_handler.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(SuiteHandler, TenAsksAcquireOnceAndReleaseOnce) {
     FakeBasic::reset();
     {
         AEGP_SuiteHandler suites(&fakeBasic);
-        for (int i = 0; i < 10; ++i) ASSERT_NE(suites.StreamSuite7(), nullptr);
+        for (int i = 0; i < 10; ++i) ASSERT_NE(suites.StreamSuite2(), nullptr);
         EXPECT_EQ(FakeBasic::acquired["AEGP Stream Suite/7"], 1);
         EXPECT_TRUE(FakeBasic::released.empty());
     }
@@ -54,10 +54,10 @@ TEST(SuiteHandler, EveryAccessorAsksForItsOwnNameAndVersion) {
     FakeBasic::reset();
     {
         AEGP_SuiteHandler s(&fakeBasic);
-        s.ANSICallbacksSuite1(), s.ColorParamSuite1(), s.HandleSuite2(), s.WorldTransformSuite1();
-        s.PFInterfaceSuite1(), s.StreamSuite7(), s.StreamSuite9(), s.DynamicStreamSuite2();
-        s.DynamicStreamSuite3(), s.EffectSuite2(), s.LayerSuite11(), s.LayerSuite13(), s.CompSuite19();
-        s.UtilitySuite11();
+        s.ANSICallbacksSuite1(), s.ColorParamSuite1(), s.HandleSuite1(), s.WorldTransformSuite1();
+        s.PFInterfaceSuite1(), s.StreamSuite2(), s.StreamSuite4(), s.DynamicStreamSuite2();
+        s.DynamicStreamSuite3(), s.EffectSuite2(), s.LayerSuite5(), s.LayerSuite7(), s.CompSuite9();
+        s.UtilitySuite5();
     }
     const std::map<std::string, int> expected = {
         {"PF ANSI Suite/1", 1}, {"PF ColorParamSuite/1", 1}, {"PF Handle Suite/2", 1},
@@ -73,7 +73,7 @@ TEST(SuiteHandler, MissingSecondSuiteThrows516AndReleasesTheFirst) {
     FakeBasic::reset("AEGP Effect Suite/2");
     try {
         AEGP_SuiteHandler suites(&fakeBasic);
-        suites.StreamSuite9();
+        suites.StreamSuite4();
         suites.EffectSuite2();
         FAIL() << "no exception";
     } catch (int err) {
@@ -88,7 +88,7 @@ TEST(SuiteHandler, ReleasesWhenAnyExceptionUnwinds) {
     EXPECT_THROW(
         {
             AEGP_SuiteHandler suites(&fakeBasic);
-            suites.HandleSuite2();
+            suites.HandleSuite1();
             throw std::runtime_error("frame abandoned");
         },
         std::runtime_error);

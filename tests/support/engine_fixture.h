@@ -10,6 +10,7 @@
 #include "engine/param_index.h"
 #include "engine/path_dump.h"
 #include "testhost/engine_frame.h"
+#include "testhost/host_world.h"
 #include "testhost/param_array.h"
 
 namespace testing_support {
@@ -19,7 +20,7 @@ class DefaultParams {
 public:
     DefaultParams(int width, int height)
         : registered_(defaultDefinitions()),
-          layer_{width, height, width * 4, nullptr, {0, 0, width, height}},
+          layer_(worldOf(nullptr, width, height, width * 4)),
           params_(registered_, layer_) {}
 
     ParamArray& params() { return params_; }

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "hostapi/ae_suites.h"
+#include "hostsupport/suite_list.h"
 
 class AEGP_SuiteHandler {
 public:
@@ -15,22 +15,12 @@ public:
     AEGP_SuiteHandler(const AEGP_SuiteHandler&) = delete;
     AEGP_SuiteHandler& operator=(const AEGP_SuiteHandler&) = delete;
 
-    // Each accessor returns the suite, acquiring it on first use; a suite
-    // the host cannot supply throws the integer 516.
-    const PF_ANSICallbacksSuite1* ANSICallbacksSuite1();
-    const PF_ColorParamSuite1* ColorParamSuite1();
-    const PF_HandleSuite2* HandleSuite2();
-    const PF_WorldTransformSuite1* WorldTransformSuite1();
-    const AEGP_PFInterfaceSuite1* PFInterfaceSuite1();
-    const AEGP_StreamSuite7* StreamSuite7();
-    const AEGP_StreamSuite9* StreamSuite9();
-    const AEGP_DynamicStreamSuite2* DynamicStreamSuite2();
-    const AEGP_DynamicStreamSuite3* DynamicStreamSuite3();
-    const AEGP_EffectSuite2* EffectSuite2();
-    const AEGP_LayerSuite11* LayerSuite11();
-    const AEGP_LayerSuite13* LayerSuite13();
-    const AEGP_CompSuite19* CompSuite19();
-    const AEGP_UtilitySuite11* UtilitySuite11();
+    // One accessor per suite of the list (StreamSuite4() and so on): the
+    // suite, acquired on first use; a suite the host cannot supply throws
+    // the integer 516.
+#define VELTRACE_SUITE_ACCESSOR(record, accessor, name, version) const record* accessor();
+    VELTRACE_FOR_EACH_SUITE(VELTRACE_SUITE_ACCESSOR)
+#undef VELTRACE_SUITE_ACCESSOR
 
     // Acquires name/version from the host; throws 516 on an error or no suite.
     const void* LoadSuite(const char* name, A_long version) const;
@@ -41,8 +31,10 @@ public:
 
 private:
     enum Slot : int {
-        kANSI, kColorParam, kHandle, kWorldTransform, kPFInterface, kStream7, kStream9, kDynamicStream2,
-        kDynamicStream3, kEffect, kLayer11, kLayer13, kComp, kUtility, kSlotCount
+#define VELTRACE_SUITE_SLOT(record, accessor, name, version) kSlot##accessor,
+        VELTRACE_FOR_EACH_SUITE(VELTRACE_SUITE_SLOT)
+#undef VELTRACE_SUITE_SLOT
+        kSlotCount
     };
     const void* suite(Slot slot);
     void ReleaseAllSuites();
