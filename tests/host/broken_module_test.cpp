@@ -40,4 +40,18 @@ TEST(BrokenModules, HiddenAllocationFailureShows) {
     EXPECT_EQ(host.ledger().callCount("get_pixel_data8"), 0);
 }
 
+TEST(BrokenModules, CallOfTheNeighbouringSuiteFieldShows) {
+    TestHost host(VELTRACE_NEIGHBOUR_FIELD_MODULE);
+    EffectInstance effect(host, 32, 32);
+    effect.params()[kCompositeOverOriginal].u.bd.value = 1;
+    auto out = effect.newOutput();
+    try {
+        effect.render(*out);
+        FAIL() << "the call of the wrong suite field went unnoticed";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "command 11: unexpected host function called: PF_WorldTransformSuite1 field 6");
+    }
+    EXPECT_EQ(host.ledger().callCount("transfer_rect"), 0);
+}
+
 }  // namespace

@@ -36,7 +36,7 @@ struct FakeBasic {
     }
 };
 
-SPBasicSuite fakeBasic{&FakeBasic::acquire, &FakeBasic::release};
+SPBasicSuite fakeBasic{&FakeBasic::acquire, &FakeBasic::release, {}};
 
 TEST(SuiteHandler, TenAsksAcquireOnceAndReleaseOnce) {
     FakeBasic::reset();
@@ -103,7 +103,7 @@ TEST(SuiteHandler, NullBasicSuiteOrNullSuiteIs516) {
         EXPECT_EQ(err, 516);
     }
     SPBasicSuite nullServing{[](const char*, A_long, const void** s) -> SPErr { *s = nullptr; return 0; },
-                             [](const char*, A_long) -> SPErr { return 0; }};
+                             [](const char*, A_long) -> SPErr { return 0; }, {}};
     AEGP_SuiteHandler suites(&nullServing);
     EXPECT_THROW(suites.ColorParamSuite1(), int);
 }
