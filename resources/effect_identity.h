@@ -32,6 +32,10 @@ struct EffectIdentity {
     A_u_short piplVersionMajor;
     A_u_short piplVersionMinor;
     A_u_short effectInfoFlags;
+    // The macOS bundle: its identifier and the host's creator code, which
+    // Info.plist and PkgInfo carry beside the effect's kind.
+    const char* bundleIdentifier;
+    A_long bundleSignature;
 
     constexpr A_u_long packedVersion() const {
         return packVersion(versionMajor, versionMinor, versionPatch, versionStage, versionBuild);
@@ -58,4 +62,6 @@ inline constexpr EffectIdentity kEffectIdentity{
     .piplVersionMajor = 2,
     .piplVersionMinor = 0,
     .effectInfoFlags = 0,
+    .bundleIdentifier = "com.orlenby.veltrace",
+    .bundleSignature = kApplIdAfterEffects,
 };
