@@ -46,7 +46,8 @@ constexpr ParamSpec slider(int name, double dflt, float validMin, float validMax
     return ParamSpec{.kind = PF_Param_FLOAT_SLIDER, .nameText = name, .extraText = kNoText, .dflt = dflt,
                      .validMin = validMin, .validMax = validMax, .sliderMin = sliderMin, .sliderMax = sliderMax,
                      .precision = precision,
-                     .displayFlags = percent ? PF_ValueDisplayFlag_PERCENT : PF_ValueDisplayFlags{0}, .id = id};
+                     .displayFlags = static_cast<PF_ValueDisplayFlags>(percent ? PF_ValueDisplayFlag_PERCENT : 0),
+                     .id = id};
 }
 
 constexpr bool kPercent = true;
