@@ -262,8 +262,17 @@ constexpr const char* kTableNames[] = {
 // call as a fault of the module and answers with an error. Any arguments
 // the caller passes are ignored (the caller cleans them up on both x86-64
 // conventions).
+// A trap is called through whatever type its field has, which is the fault
+// it is there to catch: the sanitizer's check of the called function's type
+// would stop the test before the host could report it.
+#if defined(__clang__)
+#define VELTRACE_CALLED_THROUGH_ANY_TYPE __attribute__((no_sanitize("function")))
+#else
+#define VELTRACE_CALLED_THROUGH_ANY_TYPE
+#endif
+
 template <int table, int field>
-A_Err unexpectedCall() {
+VELTRACE_CALLED_THROUGH_ANY_TYPE A_Err unexpectedCall() {
     host().unexpectedCall(kTableNames[table], field);
     return PF_Err_BAD_CALLBACK_PARAM;
 }
