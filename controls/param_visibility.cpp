@@ -38,13 +38,7 @@ struct ControlsCommand {
     // Disposes the effect handle, then the streams in the order given.
     PF_Err finish(std::initializer_list<StreamHandle*> obtained) {
         effect.dispose(steps);
-        for (StreamHandle* stream : obtained) {
-            if (broken_variant::kLeaksStream && stream == *obtained.begin()) {
-                *stream->out() = nullptr;  // forgets the stream without disposing it
-                continue;
-            }
-            stream->dispose(steps);
-        }
+        for (StreamHandle* stream : obtained) stream->dispose(steps);
         return steps.result();
     }
 

@@ -3,7 +3,6 @@
 // a disposal's error counting only when none was recorded before.
 #pragma once
 
-#include "host/broken_variants.h"
 #include "hostsupport/host_sdk.h"
 
 class HostSteps {
@@ -11,11 +10,7 @@ public:
     // Runs step (returning a host error code) unless an error was recorded.
     template <typename Step>
     void run(Step&& step) {
-        if constexpr (broken_variant::kIgnoresHostErrors) {
-            step();
-        } else if (err_ == PF_Err_NONE) {
-            err_ = step();
-        }
+        if (err_ == PF_Err_NONE) err_ = step();
     }
     // Records err unless an error was recorded before.
     void note(A_Err err) {

@@ -4,7 +4,6 @@
 #include "engine/frame.h"
 #include "engine/record_fill.h"
 #include "engine/stroke.h"
-#include "host/broken_variants.h"
 #include "host/pixel_transfer.h"
 #include "hostsupport/suite_handler.h"
 
@@ -51,8 +50,7 @@ PF_Err renderFrame(PF_InData* in_data, PF_OutData*, PF_ParamDef* params[], PF_Ef
     // one (a world wider than 32767 pixels, say): report that, like any
     // other failed allocation, rather than a frame that was never drawn.
     if (cairo_surface_status(frame.surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return clearOutput(in_data, output,
-                           broken_variant::kHidesFailedAllocation ? PF_Err_NONE : PF_Err_INTERNAL_STRUCT_DAMAGED);
+        return clearOutput(in_data, output, PF_Err_INTERNAL_STRUCT_DAMAGED);
     }
 
     setupStrokeContexts(&p);

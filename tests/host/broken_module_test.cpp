@@ -1,5 +1,5 @@
 // Each check of the test host catches the fault it is there for, shown on
-// modules broken on purpose.
+// modules broken on purpose (tests/shims/broken_module.cpp).
 #include <gtest/gtest.h>
 
 #include "engine/param_index.h"
@@ -41,7 +41,7 @@ TEST(BrokenModules, HiddenAllocationFailureShows) {
 }
 
 TEST(BrokenModules, CallOfTheNeighbouringSuiteFieldShows) {
-    TestHost host(VELTRACE_NEIGHBOUR_FIELD_MODULE);
+    TestHost host(VELTRACE_BROKEN_MODULE_5);
     EffectInstance effect(host, 32, 32);
     effect.params()[kCompositeOverOriginal].u.bd.value = 1;
     auto out = effect.newOutput();
