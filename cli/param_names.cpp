@@ -9,7 +9,7 @@
 
 #include "cli/cli_error.h"
 #include "controls/param_table.h"
-#include "hostsupport/host_values.h"
+#include "engine/param_points.h"
 
 using veltrace::kParamCount;
 

@@ -2,7 +2,7 @@
 
 #include "controls/text_encoding.h"
 #include "engine/param_index.h"
-#include "hostsupport/host_values.h"
+#include "engine/param_points.h"
 
 using namespace veltrace;
 

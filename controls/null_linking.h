@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_steps.h"
+#include "hostsupport/host_steps.h"
 #include "hostsupport/suite_handler.h"
 
 // Runs the host steps in order while steps has no error, ends the undo

@@ -4,7 +4,7 @@
 
 #include "controls/null_linking.h"
 #include "engine/param_index.h"
-#include "host/host_steps.h"
+#include "hostsupport/host_steps.h"
 #include "hostsupport/suite_handler.h"
 
 using namespace veltrace;

@@ -1,7 +1,10 @@
 // Reading the Start and End point parameters straight from the host's array.
 #pragma once
 
-#include "hostsupport/host_values.h"
+#include <AE_Effect.h>
+
+// A 16.16 fixed-point value as a double (exact: every PF_Fixed is one).
+constexpr double fixedToDouble(PF_Fixed value) { return value / 65536.0; }
 
 // The point parameter at index, converted from 16.16 fixed point to pixels.
 // params must hold a point definition at index.

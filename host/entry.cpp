@@ -2,7 +2,7 @@
 // entry, which dispatches each host command to its handler.
 #include "controls/param_setup.h"
 #include "controls/param_visibility.h"
-#include "host/command_guard.h"
+#include "hostsupport/command_guard.h"
 #include "host/global_commands.h"
 #include "host/render_driver.h"
 #include "resources/effect_identity.h"

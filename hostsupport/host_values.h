@@ -1,11 +1,8 @@
-// The project's own helpers for host values: 16.16 fixed point, four-
-// character codes and the host application identifiers.
+// The project's own helpers for host values: four-character codes and the
+// host application identifiers.
 #pragma once
 
 #include <AE_Effect.h>
-
-// A 16.16 fixed-point value as a double (exact: every PF_Fixed is one).
-constexpr double fixedToDouble(PF_Fixed value) { return value / 65536.0; }
 
 // Four characters packed with the first in the most significant byte.
 constexpr A_long fourCharCode(char a, char b, char c, char d) {

@@ -1,4 +1,4 @@
-#include "host/command_guard.h"
+#include "hostsupport/command_guard.h"
 
 #include <gtest/gtest.h>
 
