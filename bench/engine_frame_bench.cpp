@@ -2,8 +2,9 @@
 // surface, drawn by the engine alone.
 #include <benchmark/benchmark.h>
 
-#include "testhost/engine_frame.h"
+#include "engine/frame.h"
 #include "testhost/host_world.h"
+#include "testhost/param_array.h"
 
 namespace {
 
@@ -14,8 +15,10 @@ void BM_DefaultLineFrame(benchmark::State& state) {
     const PF_EffectWorld layer = worldOf(nullptr, kWidth, kHeight, kWidth * 4);
     ParamArray params(registered, layer);
     for (auto _ : state) {
-        const EngineFrame frame = drawEngineFrame(params, kWidth, kHeight);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(frame.contexts.surface.get()));
+        myParams p{};
+        fillRecord(&p, params);
+        const FrameContexts frame = drawFrame(&p, params.data(), imageSurface(kWidth, kHeight));
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(frame.surface.get()));
     }
 }
 BENCHMARK(BM_DefaultLineFrame)->Unit(benchmark::kMillisecond);

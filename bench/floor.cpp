@@ -1,7 +1,6 @@
 #include "bench/floor.h"
 
 #include "engine/stroke.h"
-#include "testhost/engine_frame.h"
 #include "testhost/host_world.h"
 
 FloorFrame::FloorFrame(const Scene& scene)
@@ -11,11 +10,13 @@ FloorFrame::FloorFrame(const Scene& scene)
       layer_(worldOf(nullptr, scene.width, scene.height, scene.width * 4)),
       params_(registered_, layer_) {
     scene.set(params_);
-    EngineFrame frame = prepareEngineFrame(params_, width_, height_);
-    drawStylePass(&frame.record, params_.data());
-    path_.reset(cairo_copy_path(frame.record.cr));
-    record_ = frame.record;
-    record_.trimWindows.clear();
+    myParams p{};
+    fillRecord(&p, params_);
+    drawFrame(&p, params_.data(), imageSurface(width_, height_), [&](const myParams& drawn) {
+        path_.reset(cairo_copy_path(drawn.cr));
+        record_ = drawn;
+        record_.trimWindows.clear();
+    });
 }
 
 CairoSurfacePtr FloorFrame::stroke() {

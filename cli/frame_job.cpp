@@ -10,7 +10,7 @@
 #include "cli/cli_error.h"
 #include "cli/image_files.h"
 #include "cli/param_names.h"
-#include "testhost/engine_frame.h"
+#include "engine/frame.h"
 
 EffectError::EffectError(const std::string& what, PF_Err code) : std::runtime_error(what), code_(code) {}
 
@@ -92,8 +92,9 @@ void FrameJob::renderVector(const std::string& path) {
         CairoSurfacePtr surface(extension == ".svg" ? cairo_svg_surface_create(temporary.c_str(), w, h)
                                                     : cairo_pdf_surface_create(temporary.c_str(), w, h));
         cairo_surface_t* target = surface.get();
-        EngineFrame frame = prepareEngineFrame(params(), std::move(surface), 1.0 / downsample_);
-        finishEngineFrame(frame, params());
+        myParams p{};
+        fillRecord(&p, params(), 1.0 / downsample_);
+        const FrameContexts frame = drawFrame(&p, params().data(), std::move(surface));
         cairo_surface_finish(target);
         if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
             throw CliError("cannot write " + path + ": " + cairo_status_to_string(cairo_surface_status(target)));
@@ -102,8 +103,10 @@ void FrameJob::renderVector(const std::string& path) {
 }
 
 FramePaths FrameJob::paths() {
-    EngineFrame frame =
-        prepareEngineFrame(params(), effect_->layer().width(), effect_->layer().height(), 1.0 / downsample_);
-    drawStylePass(&frame.record, params().data());
-    return copyFramePaths(frame.record);
+    myParams p{};
+    fillRecord(&p, params(), 1.0 / downsample_);
+    FramePaths paths;
+    drawFrame(&p, params().data(), imageSurface(effect_->layer().width(), effect_->layer().height()),
+              [&](const myParams& drawn) { paths = copyFramePaths(drawn); });
+    return paths;
 }

@@ -3,7 +3,6 @@
 #include "controls/param_table.h"
 #include "engine/frame.h"
 #include "engine/record_fill.h"
-#include "engine/stroke.h"
 #include "host/pixel_transfer.h"
 #include "hostsupport/suite_handler.h"
 
@@ -39,23 +38,20 @@ PF_Err renderFrame(PF_InData* in_data, PF_OutData*, PF_ParamDef* params[], PF_Ef
     AEGP_SuiteHandler suites(in_data->pica_basicP);
     myParams p{};
     const bool finite = fillFromHost(in_data, params, &p);
-    p.span = {p.end.x - p.start.x, p.end.y - p.start.y};
 
     // A damaged project's NaN, infinity or 1e38 would reach cairo as garbage
     // coordinates (or as a path too long to dash in any time); the frame
     // stays cleared and the host learns it failed.
     if (!finite || !drawnSlidersInRange(params)) return clearOutput(in_data, output, PF_Err_INTERNAL_STRUCT_DAMAGED);
-    const FrameContexts frame = createFrameContexts(&p, output->width, output->height);
+    CairoSurfacePtr surface = imageSurface(output->width, output->height);
     // cairo hands back a surface in an error state when it cannot allocate
     // one (a world wider than 32767 pixels, say): report that, like any
     // other failed allocation, rather than a frame that was never drawn.
-    if (cairo_surface_status(frame.surface.get()) != CAIRO_STATUS_SUCCESS) {
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return clearOutput(in_data, output, PF_Err_INTERNAL_STRUCT_DAMAGED);
     }
 
-    setupStrokeContexts(&p);
-    drawStylePass(&p, params);
-    strokeFrame(&p, params);
+    const FrameContexts frame = drawFrame(&p, params, std::move(surface));
     if (const PF_Err err = transferSurfaceToWorld(in_data, frame.surface.get(), output)) {
         return clearOutput(in_data, output, err);
     }

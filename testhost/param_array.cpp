@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "controls/param_table.h"
+#include "engine/record_fill.h"
 
 ParamArray::ParamArray(std::span<const PF_ParamDef> registered, const PF_EffectWorld& layer) {
     defs_[0].param_type = PF_Param_LAYER;
@@ -49,4 +50,8 @@ std::array<PF_ParamDef, veltrace::kParamCount - 1> defaultDefinitions() {
 
 PF_PixelFloat colorToFloat(const PF_Pixel& color) {
     return PF_PixelFloat{color.alpha / 255.0f, color.red / 255.0f, color.green / 255.0f, color.blue / 255.0f};
+}
+
+void fillRecord(myParams* p, ParamArray& params, double downsample) {
+    fillDrawParams(p, params.data(), downsample, [](const PF_ParamDef& def) { return colorToFloat(def.u.cd.value); });
 }

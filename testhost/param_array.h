@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "engine/draw_params.h"
 #include "engine/param_index.h"
 #include <AE_Effect.h>
 
@@ -38,3 +39,9 @@ std::array<PF_ParamDef, veltrace::kParamCount - 1> defaultDefinitions();
 
 // The colour suite's conversion: 8-bit channels to floats, c / 255.
 PF_PixelFloat colorToFloat(const PF_Pixel& color);
+
+// Fills *p from params as the module's render does, with the colours as
+// this host's colour suite converts them; downsample is the horizontal
+// ratio. For the tools' outputs that draw through the engine's pipeline
+// themselves (vector files, paths, benchmarks).
+void fillRecord(myParams* p, ParamArray& params, double downsample = 1.0);

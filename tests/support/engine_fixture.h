@@ -9,7 +9,7 @@
 
 #include "engine/param_index.h"
 #include "engine/path_dump.h"
-#include "testhost/engine_frame.h"
+#include "support/engine_frame.h"
 #include "testhost/host_world.h"
 #include "testhost/param_array.h"
 

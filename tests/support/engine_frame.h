@@ -1,0 +1,28 @@
+// A frame drawn by the engine alone, without the module: the record filled
+// as the render fills it, on an image surface, for the engine's tests.
+#pragma once
+
+#include "engine/frame.h"
+#include "testhost/param_array.h"
+
+struct EngineFrame {
+    FrameContexts contexts;
+    myParams record;
+};
+
+// The record filled from params and prepared on a width x height surface,
+// ready for a style pass.
+inline EngineFrame prepareEngineFrame(ParamArray& params, int width, int height, double downsample = 1.0) {
+    EngineFrame frame{};
+    fillRecord(&frame.record, params, downsample);
+    frame.contexts = prepareFrame(&frame.record, imageSurface(width, height));
+    return frame;
+}
+
+// The whole frame, through the pipeline the module draws with.
+inline EngineFrame drawEngineFrame(ParamArray& params, int width, int height) {
+    EngineFrame frame{};
+    fillRecord(&frame.record, params);
+    frame.contexts = drawFrame(&frame.record, params.data(), imageSurface(width, height));
+    return frame;
+}
