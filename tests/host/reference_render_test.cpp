@@ -17,6 +17,10 @@
 #include "cli/image_files.h"
 #include "testhost/scenes.h"
 
+// Names the scene in gtest's messages instead of the pointer's address
+// (found by argument-dependent lookup, so in the global namespace).
+void PrintTo(const Scene* scene, std::ostream* out) { *out << scene->name; }
+
 namespace {
 
 std::string sha256Hex(const std::vector<std::uint8_t>& bytes) {
