@@ -47,8 +47,11 @@ std::string referencePng(const Scene& scene) {
     return std::string(VELTRACE_REFERENCE_DIR) + "/" + scene.name + ".png";
 }
 
-// Where the frames of failed scenes go, beside the build.
-std::filesystem::path failureDir() { return VELTRACE_REFERENCE_FAILURE_DIR; }
+// Where a failed scene's frame (kind "got") and difference image ("diff")
+// go, beside the build.
+std::string failedFramePng(const Scene& scene, const char* kind) {
+    return std::string(VELTRACE_REFERENCE_FAILURE_DIR) + "/" + scene.name + "." + kind + ".png";
+}
 
 // Black where got equals want; elsewhere red, brighter the larger the
 // largest channel difference (at least half bright, so a difference of one
@@ -76,8 +79,8 @@ std::unique_ptr<HostWorld> differenceImage(const HostWorld& got, const HostWorld
 // Writes the frame got and, when the reference PNG can be read and has the
 // frame's size, a difference image; says where they are.
 std::string keepFailedFrame(const Scene& scene, const HostWorld& got) {
-    std::filesystem::create_directories(failureDir());
-    const std::string gotPath = (failureDir() / (std::string(scene.name) + ".got.png")).string();
+    std::filesystem::create_directories(VELTRACE_REFERENCE_FAILURE_DIR);
+    const std::string gotPath = failedFramePng(scene, "got");
     writeWorldPng(got, gotPath);
     std::string report = "\n  frame got: " + gotPath;
     std::unique_ptr<HostWorld> want;
@@ -91,7 +94,7 @@ std::string keepFailedFrame(const Scene& scene, const HostWorld& got) {
     }
     int differing = 0;
     const auto diff = differenceImage(got, *want, differing);
-    const std::string diffPath = (failureDir() / (std::string(scene.name) + ".diff.png")).string();
+    const std::string diffPath = failedFramePng(scene, "diff");
     writeWorldPng(*diff, diffPath);
     return report + "\n  difference: " + diffPath + " (" + std::to_string(differing) + " pixels differ from " +
            referencePng(scene) + ")";
@@ -101,6 +104,9 @@ class ReferenceRender : public ::testing::TestWithParam<const Scene*> {};
 
 TEST_P(ReferenceRender, FrameEqualsTheStoredReference) {
     const Scene& scene = *GetParam();
+    // What an earlier failure of this scene left would mislead.
+    std::filesystem::remove(failedFramePng(scene, "got"));
+    std::filesystem::remove(failedFramePng(scene, "diff"));
     TestHost host;
     const auto effect = applyScene(host, scene);
     const auto out = effect->newOutput();
