@@ -12,17 +12,15 @@
 #include "bench/scenes.h"
 #include "engine/frame.h"
 #include "host/pixel_transfer.h"
-#include "testhost/effect_instance.h"
 
 namespace {
 
 void moduleFrame(benchmark::State& state, const Scene* scene) {
     TestHost host;
-    EffectInstance effect(host, scene->width, scene->height);
-    scene->set(effect.params());
-    auto out = effect.newOutput();
+    const auto effect = applyScene(host, *scene);
+    auto out = effect->newOutput();
     for (auto _ : state) {
-        if (effect.renderCommand(*out, effect.params()) != PF_Err_NONE) state.SkipWithError("render failed");
+        if (effect->renderCommand(*out, effect->params()) != PF_Err_NONE) state.SkipWithError("render failed");
         benchmark::DoNotOptimize(out->bytes().data());
     }
 }
@@ -49,7 +47,7 @@ std::vector<std::uint32_t> transferInput(bool ramp, int width, int height) {
         }
         return pixels;
     }
-    FloorFrame frame(comparisonScenes()[0]);
+    FloorFrame frame(*comparisonScenes()[0]);
     const CairoSurfacePtr surface = frame.stroke();
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -78,10 +76,10 @@ void memcpyOnly(benchmark::State& state) {
 }
 
 void registerAll() {
-    for (const Scene& scene : comparisonScenes()) {
-        benchmark::RegisterBenchmark(("floor/" + std::string(scene.name)).c_str(), floorFrame, &scene)
+    for (const Scene* scene : comparisonScenes()) {
+        benchmark::RegisterBenchmark(("floor/" + std::string(scene->name)).c_str(), floorFrame, scene)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("module/" + std::string(scene.name)).c_str(), moduleFrame, &scene)
+        benchmark::RegisterBenchmark(("module/" + std::string(scene->name)).c_str(), moduleFrame, scene)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("memcpy/transfer of a default frame", memcpyOnly)->Unit(benchmark::kMillisecond);
@@ -91,8 +89,8 @@ void registerAll() {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("transfer/transfer of a half-covered alpha ramp", transferOnly, true)
         ->Unit(benchmark::kMillisecond);
-    for (const Scene& scene : worstCaseScenes()) {
-        benchmark::RegisterBenchmark(("worst/" + std::string(scene.name)).c_str(), moduleFrame, &scene)
+    for (const Scene* scene : worstCaseScenes()) {
+        benchmark::RegisterBenchmark(("worst/" + std::string(scene->name)).c_str(), moduleFrame, scene)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
