@@ -14,6 +14,7 @@
 #include "testhost/param_array.h"
 #include "testhost/project.h"
 #include "testhost/test_host.h"
+#include "testhost/world_ops.h"
 
 namespace {
 
@@ -50,14 +51,7 @@ A_char* copyString(A_char* dst, const A_char* src) {
 
 PF_Err fillWorld(PF_ProgPtr, const PF_Pixel* color, const PF_Rect* rect, PF_EffectWorld* world) {
     if (const PF_Err err = host().enter("fill")) return err;
-    const PF_Pixel value = color ? *color : PF_Pixel{0, 0, 0, 0};
-    const PF_Rect area = rect ? *rect : PF_Rect{0, 0, world->width, world->height};
-    const int left = std::max(area.left, 0);
-    const int right = std::min(area.right, world->width);
-    for (int y = std::max(area.top, 0); y < std::min(area.bottom, world->height) && left < right; ++y) {
-        PF_Pixel* row = &worldPixel(*world, left, y);
-        std::fill(row, row + (right - left), value);
-    }
+    fillWorldRect(*world, color, rect);
     return PF_Err_NONE;
 }
 
@@ -67,33 +61,12 @@ PF_Err pixelData8(PF_EffectWorld* world, PF_Pixel* pixels0, PF_Pixel8** pixels) 
     return PF_Err_NONE;
 }
 
-// Straight-alpha "behind": the destination stays in front of the source.
-PF_Pixel behind(const PF_Pixel& front, const PF_Pixel& back) {
-    const double af = front.alpha / 255.0;
-    const double ab = back.alpha / 255.0 * (1.0 - af);
-    const double a = af + ab;
-    if (a <= 0.0) return PF_Pixel{0, 0, 0, 0};
-    auto mix = [&](A_u_char f, A_u_char b) {
-        return static_cast<A_u_char>(std::lround((f * af + b * ab) / a));
-    };
-    return PF_Pixel{static_cast<A_u_char>(std::lround(a * 255.0)), mix(front.red, back.red),
-                    mix(front.green, back.green), mix(front.blue, back.blue)};
-}
-
 PF_Err transferRect(PF_ProgPtr, PF_Quality, PF_ModeFlags, PF_Field, const PF_Rect* src_rect,
                     const PF_EffectWorld* src, const PF_CompositeMode* mode, const PF_MaskWorld*, A_long dest_x,
                     A_long dest_y, PF_EffectWorld* dst) {
     if (const PF_Err err = host().enter("transfer_rect")) return err;
     if (mode->xfer != PF_Xfer_BEHIND || mode->opacity != 255) return PF_Err_BAD_CALLBACK_PARAM;
-    for (int y = std::max(src_rect->top, 0); y < std::min(src_rect->bottom, src->height); ++y) {
-        for (int x = std::max(src_rect->left, 0); x < std::min(src_rect->right, src->width); ++x) {
-            const int dx = dest_x + x - src_rect->left;
-            const int dy = dest_y + y - src_rect->top;
-            if (dx < 0 || dy < 0 || dx >= dst->width || dy >= dst->height) continue;
-            PF_Pixel& out = worldPixel(*dst, dx, dy);
-            out = behind(out, worldPixel(*src, x, y));
-        }
-    }
+    compositeBehind(*src, *src_rect, *dst, dest_x, dest_y);
     return PF_Err_NONE;
 }
 

@@ -1,0 +1,18 @@
+// What the test host does to 8-bit worlds when the effect asks: fill a
+// rectangle, and composite one world behind another. Shared with every
+// host of the effect's code that must give the same pixels (the frei0r
+// filter).
+#pragma once
+
+#include <AE_Effect.h>
+
+// Fills rect of world (the whole world when null) with color (transparent
+// black when null); the part outside the world is ignored.
+void fillWorldRect(PF_EffectWorld& world, const PF_Pixel* color, const PF_Rect* rect);
+
+// Places src_rect of src behind what dst holds, its top-left corner at
+// (dest_x, dest_y), in straight alpha: dst stays in front, src shows
+// through wherever dst is not opaque. Pixels outside either world are
+// skipped.
+void compositeBehind(const PF_EffectWorld& src, const PF_Rect& src_rect, PF_EffectWorld& dst, A_long dest_x,
+                     A_long dest_y);
