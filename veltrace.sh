@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libcairo2-dev libpng-dev libgtest-dev libbenchmark-dev
-          nlohmann-json3-dev libcli11-dev libssl-dev)
+          nlohmann-json3-dev libcli11-dev frei0r-plugins-dev libssl-dev)
 
 install_missing_packages() {
     local missing=()

@@ -10,6 +10,7 @@
 #include "cli/cli_error.h"
 #include "cli/image_files.h"
 #include "cli/param_names.h"
+#include "cli/preset.h"
 #include "engine/frame.h"
 
 EffectError::EffectError(const std::string& what, PF_Err code) : std::runtime_error(what), code_(code) {}
@@ -26,30 +27,6 @@ std::string effectErrorName(PF_Err code) {
     }
 }
 
-namespace {
-
-std::string presetValue(const std::string& name, const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_boolean()) return value.get<bool>() ? "on" : "off";
-    if (value.is_number()) return value.dump();
-    throw CliError("preset value of \"" + name + "\" must be a string, number or boolean");
-}
-
-void applyPreset(ParamArray& params, const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw CliError("cannot read preset " + path);
-    nlohmann::json preset;
-    try {
-        preset = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw CliError("preset " + path + " is not valid JSON: " + e.what());
-    }
-    if (!preset.is_object()) throw CliError("preset " + path + " must be a JSON object of NAME: VALUE");
-    for (const auto& [name, value] : preset.items()) setParamValue(params, resolveParamName(name), presetValue(name, value));
-}
-
-}  // namespace
-
 FrameJob::FrameJob(const FrameOptions& options) : downsample_(options.downsample) {
     if (options.downsample < 1) throw CliError("--downsample must be 1 or more");
     auto layer = options.input.empty() ? std::make_unique<HostWorld>(options.width, options.height)
@@ -60,7 +37,7 @@ FrameJob::FrameJob(const FrameOptions& options) : downsample_(options.downsample
         throw EffectError(e.what(), e.code());
     }
     ParamArray& params = effect_->params();
-    if (!options.preset.empty()) applyPreset(params, options.preset);
+    if (!options.preset.empty()) applyPresetFile(params, options.preset);
     for (const std::string& assignment : options.sets) {
         const auto [name, value] = splitAssignment(assignment);
         setParamValue(params, resolveParamName(name), value);

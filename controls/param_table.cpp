@@ -41,17 +41,21 @@ constexpr ParamSpec color(int name, A_u_char r, A_u_char g, A_u_char b, A_long i
                      .id = id};
 }
 
+// Percent sliders show a percent sign; the others are lengths in pixels of
+// the layer or, for Additional Lines, a count.
 constexpr ParamSpec slider(int name, double dflt, float validMin, float validMax, float sliderMin, float sliderMax,
-                           A_short precision, bool percent, A_long id) {
+                           A_short precision, SliderUnit unit, A_long id) {
+    const bool percent = unit == SliderUnit::kPercent;
     return ParamSpec{.kind = PF_Param_FLOAT_SLIDER, .nameText = name, .extraText = kNoText, .dflt = dflt,
                      .validMin = validMin, .validMax = validMax, .sliderMin = sliderMin, .sliderMax = sliderMax,
                      .precision = precision,
                      .displayFlags = static_cast<PF_ValueDisplayFlags>(percent ? PF_ValueDisplayFlag_PERCENT : 0),
-                     .id = id};
+                     .unit = unit, .id = id};
 }
 
-constexpr bool kPercent = true;
-constexpr bool kPlain = false;
+constexpr SliderUnit kPercent = SliderUnit::kPercent;
+constexpr SliderUnit kPixels = SliderUnit::kPixels;
+constexpr SliderUnit kCount = SliderUnit::kCount;
 
 }  // namespace
 
@@ -63,23 +67,23 @@ constexpr std::array<ParamSpec, veltrace::kParamCount> kParamTable = {
     button(kNoText, 68, kSupervise, 54),
     groupStart(5, 0, 3),
     popup(6, 7, 3, 1, kSupervise | PF_ParamFlag_USE_VALUE_FOR_OLD_PROJECTS, 53),
-    slider(8, 10, 0, 5000, 0, 5000, 2, kPlain, 4),
+    slider(8, 10, 0, 5000, 0, 5000, 2, kPixels, 4),
     checkbox(9, kNoText, true, kSupervise, 61),
     slider(10, 75, -1000, 1000, 0, 100, 2, kPercent, 5),
     slider(12, 75, -1000, 1000, 0, 100, 2, kPercent, 62),
     color(13, 128, 128, 128, 6),
     popup(14, 15, 2, 1, 0, 7),
     checkbox(16, 17, false, kSupervise, 8),
-    slider(18, 0, 0, 1000, 0, 100, 0, kPlain, 9),
+    slider(18, 0, 0, 1000, 0, 100, 0, kCount, 9),
     groupStart(19, kCollapsed, 55),
     checkbox(20, kNoText, false, 0, 56),
-    slider(21, 10, 0, 5000, 0, 5000, 2, kPlain, 57),
+    slider(21, 10, 0, 5000, 0, 5000, 2, kPixels, 57),
     color(22, 255, 0, 0, 58),
     slider(23, 100, 0, 100, 0, 100, 2, kPercent, 59),
     groupEnd(60),
     groupStart(24, kCollapsed, 10),
     checkbox(25, kNoText, false, 0, 11),
-    slider(26, 10, 0, 5000, 0, 5000, 2, kPlain, 12),
+    slider(26, 10, 0, 5000, 0, 5000, 2, kPixels, 12),
     color(27, 255, 0, 0, 13),
     slider(28, 50, 0, 100, 0, 100, 2, kPercent, 14),
     groupEnd(15),
@@ -96,9 +100,9 @@ constexpr std::array<ParamSpec, veltrace::kParamCount> kParamTable = {
     groupEnd(26),
     groupStart(40, kCollapsed, 27),
     checkbox(41, kNoText, false, 0, 28),
-    slider(42, 10, 0, 1000, 0, 100, 2, kPlain, 29),
-    slider(43, 10, 0, 1000, 0, 100, 2, kPlain, 30),
-    slider(44, 0, -5000, 5000, -100, 100, 2, kPlain, 31),
+    slider(42, 10, 0, 1000, 0, 100, 2, kPixels, 29),
+    slider(43, 10, 0, 1000, 0, 100, 2, kPixels, 30),
+    slider(44, 0, -5000, 5000, -100, 100, 2, kPixels, 31),
     groupEnd(32),
     groupStart(45, kCollapsed, 33),
     checkbox(46, kNoText, false, 0, 34),
@@ -116,11 +120,20 @@ constexpr std::array<ParamSpec, veltrace::kParamCount> kParamTable = {
     popup(59, 60, 3, 2, 0, 46),
     slider(61, 100, 0, 100, 0, 100, 2, kPercent, 47),
     checkbox(62, 63, false, 0, 48),
-    slider(64, 0, -1000, 1000, -1000, 1000, 2, kPlain, 49),
-    slider(65, 0, -1000, 1000, -1000, 1000, 2, kPlain, 50),
-    slider(66, 0, -1000, 1000, -1000, 1000, 2, kPlain, 51),
-    slider(67, 0, -1000, 1000, -1000, 1000, 2, kPlain, 52),
+    slider(64, 0, -1000, 1000, -1000, 1000, 2, kPixels, 49),
+    slider(65, 0, -1000, 1000, -1000, 1000, 2, kPixels, 50),
+    slider(66, 0, -1000, 1000, -1000, 1000, 2, kPixels, 51),
+    slider(67, 0, -1000, 1000, -1000, 1000, 2, kPixels, 52),
 };
+
+const char* sliderUnitText(SliderUnit unit) {
+    switch (unit) {
+        case SliderUnit::kPercent: return "%";
+        case SliderUnit::kPixels: return "px";
+        case SliderUnit::kCount: return "lines";
+        default: return "";
+    }
+}
 
 const A_char* paramName(const ParamSpec& spec) { return spec.nameText == kNoText ? "" : GetStringPtr(spec.nameText); }
 

@@ -9,6 +9,9 @@
 
 inline constexpr int kNoText = -1;  // an empty name or label not taken from g_strs
 
+// What a slider's value counts, for texts that name its unit.
+enum class SliderUnit { kNone, kPercent, kPixels, kCount };
+
 struct ParamSpec {
     PF_ParamType kind{};
     int nameText{};   // position in g_strs, or kNoText
@@ -25,8 +28,12 @@ struct ParamSpec {
     double pointX{};   // default point, percent of the layer
     double pointY{};
     PF_ParamFlags flags{};
+    SliderUnit unit{};  // sliders only
     A_long id{};  // identifier saved with projects
 };
+
+// "%", "px", "lines" or "" for the unit of a slider.
+const char* sliderUnitText(SliderUnit unit);
 
 // Position 0 is the input layer (supplied by the host, not registered).
 extern const std::array<ParamSpec, veltrace::kParamCount> kParamTable;
