@@ -87,11 +87,12 @@ TEST_F(NullLinking, AnyLayerNameYieldsAnExpressionNamingExactlyTheNull) {
         {"plain", "Shape Layer 1", "Shape Layer 1_Veltrace_Start", "Shape Layer 1_Veltrace_Start"},
     };
     for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
         host.resetProject();
         project().effectLayer->name = c.layerName;
-        ASSERT_EQ(changed(kCreateNulls), PF_Err_NONE) << c.name;
-        EXPECT_TRUE(layerNamed(project(), c.nullName)) << c.name;
-        EXPECT_EQ(project().params[kStart].expression, expressionOn(c.inLiteral)) << c.name;
+        EXPECT_EQ(changed(kCreateNulls), PF_Err_NONE);
+        EXPECT_TRUE(layerNamed(project(), c.nullName));
+        EXPECT_EQ(project().params[kStart].expression, expressionOn(c.inLiteral));
     }
 }
 

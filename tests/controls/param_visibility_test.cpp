@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 
 #include "support/controls_fixture.h"
 
@@ -48,10 +49,11 @@ TEST_F(Visibility, WhatEachModeHides) {
         {1, false, {kLeft, kTop, kRight, kBottom}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
         params()[kMode].u.pd.value = c.mode;
         params()[kUniformCurvature].u.bd.value = c.uniform;
-        ASSERT_EQ(updateUI(), PF_Err_NONE);
-        EXPECT_EQ(project().hiddenParams(), c.hidden) << "mode " << c.mode;
+        EXPECT_EQ(updateUI(), PF_Err_NONE);
+        EXPECT_EQ(project().hiddenParams(), c.hidden);
     }
     expectNothingHeld("interface updates");
 }
@@ -78,9 +80,10 @@ TEST_F(Visibility, SmoothnessFollowsGradientTypeOnly) {
     ASSERT_EQ(changed(kGradientType), PF_Err_NONE);
     EXPECT_TRUE(hidden(project(), kSmoothness));
     for (int other : {kMode, kSymmetrical, kUniformCurvature, kSwapColors}) {
-        ASSERT_EQ(changed(other), PF_Err_NONE);
-        ASSERT_EQ(updateUI(), PF_Err_NONE);
-        EXPECT_TRUE(hidden(project(), kSmoothness)) << other;
+        SCOPED_TRACE("after a change of parameter " + std::to_string(other));
+        EXPECT_EQ(changed(other), PF_Err_NONE);
+        EXPECT_EQ(updateUI(), PF_Err_NONE);
+        EXPECT_TRUE(hidden(project(), kSmoothness));
     }
     expectNothingHeld("changes");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/route.h"
 #include "support/style_fixture.h"
 
@@ -134,6 +136,7 @@ TEST(ArcStyle, TrimmingByLength) {
 TEST(ArcStyle, EveryWindowIsUsedOnce) {
     for (bool symmetrical : {false, true}) {
         for (int n = 0; n <= 5; ++n) {
+            SCOPED_TRACE(std::to_string(n) + " additional arcs" + (symmetrical ? ", symmetrical" : ""));
             StyleFixture f(kModeArc);
             f.trim(0, 100);
             f.d.slider(kStagger, 0);
@@ -144,13 +147,13 @@ TEST(ArcStyle, EveryWindowIsUsedOnce) {
             const bool middle = symmetrical && n % 2 == 1;
             const int arcs = symmetrical ? 1 + n / 2 : 1 + n;
             const int mirrors = symmetrical ? arcs : 0;
-            EXPECT_EQ(p.lineIndex, arcs) << n << symmetrical;
-            EXPECT_EQ(p.mirrorCount, mirrors) << n << symmetrical;
-            EXPECT_EQ(p.lineIndex + p.mirrorCount + (middle ? 1 : 0), p.windowCount) << n << symmetrical;
+            EXPECT_EQ(p.lineIndex, arcs);
+            EXPECT_EQ(p.mirrorCount, mirrors);
+            EXPECT_EQ(p.lineIndex + p.mirrorCount + (middle ? 1 : 0), p.windowCount);
             if (middle) {
                 EXPECT_EQ(p.windowCount / 2, p.lineIndex) << "the middle window lies between";
             }
-            EXPECT_EQ(countOps(path, M), p.windowCount) << n << symmetrical;
+            EXPECT_EQ(countOps(path, M), p.windowCount);
         }
     }
 }

@@ -30,6 +30,9 @@ TEST(DegenerateRoutes, OnlyFiniteCoordinatesReachCairo) {
             for (A_long axis : {kAxisX, kAxisY}) {
                 for (bool symmetrical : {false, true}) {
                     for (const Window& w : kWindows) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << (mode == kModeArc ? "arc " : "pipe ") << route.name << " axis " << axis
+                                     << " symmetrical " << symmetrical << " window " << w.start << "-" << w.end);
                         StyleFixture f(mode);
                         f.d.point(kEnd, route.end.x, route.end.y);
                         f.d.popup(kBezierAxis, axis);
@@ -37,10 +40,8 @@ TEST(DegenerateRoutes, OnlyFiniteCoordinatesReachCairo) {
                         f.d.slider(kAdditionalLines, 2);
                         f.trim(w.start, w.end);
                         const auto path = f.draw();
-                        EXPECT_TRUE(testing_support::allFinite(path))
-                            << (mode == kModeArc ? "arc " : "pipe ") << route.name << " axis " << axis
-                            << " symmetrical " << symmetrical << " window " << w.start << "-" << w.end;
-                        EXPECT_FALSE(path.empty()) << route.name;
+                        EXPECT_TRUE(testing_support::allFinite(path));
+                        EXPECT_FALSE(path.empty());
                     }
                 }
             }
@@ -81,10 +82,11 @@ TEST(DegenerateRoutes, WhatEachDraws) {
 
 TEST(DegenerateRoutes, UntrimmedStartEqualsEndStaysAtStart) {
     for (A_long mode : {kModeArc, kModePipe}) {
+        SCOPED_TRACE(mode == kModeArc ? "arc" : "pipe");
         StyleFixture f(mode);
         f.d.point(kEnd, 100, 100);
         const auto path = f.draw();
-        ASSERT_FALSE(path.empty());
+        EXPECT_FALSE(path.empty());
         for (const auto& e : path) {
             for (const auto& pt : e.points) {
                 EXPECT_EQ(pt.x, 100.0);

@@ -66,7 +66,7 @@ TEST(Easing, StartValueChangeAndDurationOtherThanUnit) {
 TEST(Easing, QuintIsComputedInSinglePrecision) {
     for (float t = 0.0f; t < 1.0f; t += 0.0137f) {
         const float x = t;
-        EXPECT_EQ(QuintInOut(1, t, 0.0f, 1.0f, 1.0f), 1.0f * x * x * x * x * x + 0.0f);
+        EXPECT_EQ(QuintInOut(1, t, 0.0f, 1.0f, 1.0f), 1.0f * x * x * x * x * x + 0.0f) << "t " << t;
     }
 }
 

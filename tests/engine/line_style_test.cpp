@@ -62,13 +62,15 @@ TEST(LineStyle, StraightLineThreshold) {
         {"end exactly -1 %", false, 0, -1, C},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         LineFixture f;
         f.d.checkbox(kUniformCurvature, c.uniform);
         f.d.slider(kCurvature, c.curvature);
         f.d.slider(kCurvatureEnd, c.curvatureEnd);
         const auto path = f.draw().main;
-        ASSERT_EQ(path.size(), 2u) << c.name;
-        EXPECT_EQ(path[1].op, c.expected) << c.name;
+        EXPECT_EQ(path.size(), 2u);
+        if (path.size() != 2) continue;
+        EXPECT_EQ(path[1].op, c.expected);
     }
 }
 
@@ -86,19 +88,21 @@ TEST(LineStyle, FanAndMirrorEndPoints) {
         {"axis Y symmetrical", kAxisY, true, {{300, 200}, {200, 200}, {100, 200}, {0, 200}, {-100, 200}}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         LineFixture f;
         f.d.popup(kBezierAxis, c.axis);
         f.d.checkbox(kSymmetrical, c.symmetrical);
         f.d.slider(kAdditionalLines, 3);
         const auto ends = subPathEnds(f.draw().main);
-        ASSERT_EQ(ends.size(), c.ends.size()) << c.name;
+        EXPECT_EQ(ends.size(), c.ends.size());
+        if (ends.size() != c.ends.size()) continue;
         for (std::size_t k = 0; k < ends.size(); ++k) {
-            EXPECT_NEAR(ends[k].x, c.ends[k].x, testing_support::kPathTolerance) << c.name << " line " << k;
-            EXPECT_NEAR(ends[k].y, c.ends[k].y, testing_support::kPathTolerance) << c.name << " line " << k;
+            EXPECT_NEAR(ends[k].x, c.ends[k].x, testing_support::kPathTolerance) << "line " << k;
+            EXPECT_NEAR(ends[k].y, c.ends[k].y, testing_support::kPathTolerance) << "line " << k;
         }
         // Start and End are restored after the fan.
-        EXPECT_EQ(f.frame.record.start.x, 100.0) << c.name;
-        EXPECT_EQ(f.frame.record.lineIndex, A_long(c.ends.size())) << c.name;
+        EXPECT_EQ(f.frame.record.start.x, 100.0);
+        EXPECT_EQ(f.frame.record.lineIndex, A_long(c.ends.size()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -175,51 +176,59 @@ struct GradientCase {
     std::vector<double> expected;  // linear: x0 y0 x1 y1; radial: cx cy r0 cx cy r1
 };
 
-TEST(Stroke, GradientGeometry) {
-    const GradientCase cases[] = {
-        {"line, axis X", kModeLine, kAxisX, kGradientLinear, 50, {100, 100, 300, 100}},
-        {"line, axis Y", kModeLine, kAxisY, kGradientLinear, 50, {100, 100, 100, 200}},
-        {"arc, axis X", kModeArc, kAxisX, kGradientLinear, 50, {100, 100, 100, 200}},
-        {"arc, axis Y", kModeArc, kAxisY, kGradientLinear, 50, {100, 100, 300, 100}},
-        {"pipe, axis X", kModePipe, kAxisX, kGradientLinear, 50, {100, 100, 100, 200}},
-        {"radial 50 %", kModeLine, kAxisX, kGradientRadial, 50, {100, 100, 0, 100, 100, std::hypot(200, 100)}},
-        {"radial 5 % floors at 0.1", kModeLine, kAxisX, kGradientRadial, 5,
-         {100, 100, 0, 100, 100, 0.2 * std::hypot(200, 100)}},
-    };
-    for (const GradientCase& c : cases) {
-        DefaultParams d(400, 300);
-        d.point(kStart, 100, 100);
-        d.point(kEnd, 300, 200);
-        d.popup(kMode, c.mode);
-        d.popup(kBezierAxis, c.axis);
-        d.checkbox(kGradientEnable, true);
-        d.popup(kGradientType, c.type);
-        d.slider(kSmoothness, c.smoothness);
-        d.slider(kOpacity, 50);
-        d.slider(kGradientStartOpacity, 50);
-        d.slider(kAdditionalLines, 2);  // moves the record's end; the gradient must not follow
-        const EngineFrame frame = drawEngineFrame(d.params(), 400, 300);
-        cairo_pattern_t* source = cairo_get_source(frame.record.cr);
-        std::vector<double> got(c.type == kGradientLinear ? 4 : 6);
-        if (c.type == kGradientLinear) {
-            ASSERT_EQ(cairo_pattern_get_type(source), CAIRO_PATTERN_TYPE_LINEAR) << c.name;
-            cairo_pattern_get_linear_points(source, &got[0], &got[1], &got[2], &got[3]);
-        } else {
-            ASSERT_EQ(cairo_pattern_get_type(source), CAIRO_PATTERN_TYPE_RADIAL) << c.name;
-            cairo_pattern_get_radial_circles(source, &got[0], &got[1], &got[2], &got[3], &got[4], &got[5]);
-        }
-        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-9) << c.name << " " << i;
-        double offset, r, g, b, a;
-        cairo_pattern_get_color_stop_rgba(source, 0, &offset, &r, &g, &b, &a);
-        EXPECT_EQ(offset, 0.0);
-        EXPECT_EQ(r, 1.0);
-        EXPECT_DOUBLE_EQ(a, 0.25) << c.name;
-        cairo_pattern_get_color_stop_rgba(source, 1, &offset, &r, &g, &b, &a);
-        EXPECT_EQ(offset, 1.0);
-        EXPECT_EQ(g, 1.0);
-        EXPECT_DOUBLE_EQ(a, 0.5) << c.name;
-        EXPECT_EQ(frame.record.gradient, nullptr);
+// Names the case in gtest's messages instead of its bytes.
+void PrintTo(const GradientCase& c, std::ostream* out) { *out << c.name; }
+
+const GradientCase kGradientCases[] = {
+    {"line, axis X", kModeLine, kAxisX, kGradientLinear, 50, {100, 100, 300, 100}},
+    {"line, axis Y", kModeLine, kAxisY, kGradientLinear, 50, {100, 100, 100, 200}},
+    {"arc, axis X", kModeArc, kAxisX, kGradientLinear, 50, {100, 100, 100, 200}},
+    {"arc, axis Y", kModeArc, kAxisY, kGradientLinear, 50, {100, 100, 300, 100}},
+    {"pipe, axis X", kModePipe, kAxisX, kGradientLinear, 50, {100, 100, 100, 200}},
+    {"radial 50 %", kModeLine, kAxisX, kGradientRadial, 50, {100, 100, 0, 100, 100, std::hypot(200, 100)}},
+    {"radial 5 % floors at 0.1", kModeLine, kAxisX, kGradientRadial, 5,
+     {100, 100, 0, 100, 100, 0.2 * std::hypot(200, 100)}},
+};
+
+class StrokeGradient : public ::testing::TestWithParam<GradientCase> {};
+
+TEST_P(StrokeGradient, Geometry) {
+    const GradientCase& c = GetParam();
+    DefaultParams d(400, 300);
+    d.point(kStart, 100, 100);
+    d.point(kEnd, 300, 200);
+    d.popup(kMode, c.mode);
+    d.popup(kBezierAxis, c.axis);
+    d.checkbox(kGradientEnable, true);
+    d.popup(kGradientType, c.type);
+    d.slider(kSmoothness, c.smoothness);
+    d.slider(kOpacity, 50);
+    d.slider(kGradientStartOpacity, 50);
+    d.slider(kAdditionalLines, 2);  // moves the record's end; the gradient must not follow
+    const EngineFrame frame = drawEngineFrame(d.params(), 400, 300);
+    cairo_pattern_t* source = cairo_get_source(frame.record.cr);
+    std::vector<double> got(c.type == kGradientLinear ? 4 : 6);
+    if (c.type == kGradientLinear) {
+        ASSERT_EQ(cairo_pattern_get_type(source), CAIRO_PATTERN_TYPE_LINEAR);
+        cairo_pattern_get_linear_points(source, &got[0], &got[1], &got[2], &got[3]);
+    } else {
+        ASSERT_EQ(cairo_pattern_get_type(source), CAIRO_PATTERN_TYPE_RADIAL);
+        cairo_pattern_get_radial_circles(source, &got[0], &got[1], &got[2], &got[3], &got[4], &got[5]);
     }
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-9) << "value " << i;
+    double offset, r, g, b, a;
+    cairo_pattern_get_color_stop_rgba(source, 0, &offset, &r, &g, &b, &a);
+    EXPECT_EQ(offset, 0.0);
+    EXPECT_EQ(r, 1.0);
+    EXPECT_DOUBLE_EQ(a, 0.25);
+    cairo_pattern_get_color_stop_rgba(source, 1, &offset, &r, &g, &b, &a);
+    EXPECT_EQ(offset, 1.0);
+    EXPECT_EQ(g, 1.0);
+    EXPECT_DOUBLE_EQ(a, 0.5);
+    EXPECT_EQ(frame.record.gradient, nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, StrokeGradient, ::testing::ValuesIn(kGradientCases),
+                         testing_support::CaseName{});
 
 }  // namespace

@@ -17,9 +17,10 @@ TEST(ConcurrentRender, ThreadsGiveTheBytesOfASingleRender) {
     for (const Scene* scene : scenesFor(kConcurrentScene)) {
         effects.push_back(applyScene(host, *scene));
         alone.push_back(effects.back()->newOutput());
-        ASSERT_EQ(effects.back()->render(*alone.back()), PF_Err_NONE) << scene->name;
+        EXPECT_EQ(effects.back()->render(*alone.back()), PF_Err_NONE) << scene->name;
     }
     ASSERT_FALSE(effects.empty()) << "no scene is marked for concurrent rendering";
+    if (HasFailure()) return;  // a frame that fails alone gives the threads nothing to match
     std::vector<int> mismatches(kThreads, 0);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/param_index.h"
+#include "support/case_name.h"
 #include "testhost/effect_instance.h"
 
 namespace {
@@ -92,40 +93,46 @@ Outcome runCommand(const Command& c, const FaultPlan& faults) {
     return {result, host.ledger(), p.liveStreams(), p.liveEffects(), p.problems, open};
 }
 
-TEST(FaultSweep, EveryHostCallOfEveryCommand) {
+// Names the command in gtest's messages instead of its bytes.
+void PrintTo(const Command& c, std::ostream* out) { *out << c.name; }
+
+class FaultSweep : public ::testing::TestWithParam<Command> {};
+
+TEST_P(FaultSweep, EveryHostCallOfTheCommand) {
     constexpr A_Err kInjected = 0x7E57;
+    const Command& c = GetParam();
     int sites = 0;
-    for (const Command& c : kCommands) {
-        const Outcome clean = runCommand(c, {});
-        ASSERT_EQ(clean.result, PF_Err_NONE) << c.name;
-        std::map<std::string, int> seen;
-        for (std::size_t step = 0; step < clean.ledger.sequence.size(); ++step) {
-            const std::string op = clean.ledger.sequence[step];
-            const int occurrence = ++seen[op];
-            if (kNoErrorChannel.count(op)) continue;
-            const bool acquire = op == "AcquireSuite";
-            const Outcome failed =
-                runCommand(c, {.failOperation = op, .failAt = occurrence, .failWith = acquire ? 1 : kInjected});
-            const std::string where = std::string(c.name) + ", call " + std::to_string(step) + " " + op;
-            if (kResultIgnored.count(op)) {
-                EXPECT_EQ(failed.result, PF_Err_NONE) << where;
-            } else {
-                EXPECT_EQ(failed.result, acquire ? PF_Err_BAD_CALLBACK_PARAM : kInjected) << where;
-                for (std::size_t later = step + 1; later < failed.ledger.sequence.size(); ++later) {
-                    EXPECT_TRUE(kCleanup.count(failed.ledger.sequence[later]))
-                        << where << ", then called " << failed.ledger.sequence[later];
-                }
+    const Outcome clean = runCommand(c, {});
+    ASSERT_EQ(clean.result, PF_Err_NONE) << c.name;
+    std::map<std::string, int> seen;
+    for (std::size_t step = 0; step < clean.ledger.sequence.size(); ++step) {
+        const std::string op = clean.ledger.sequence[step];
+        const int occurrence = ++seen[op];
+        if (kNoErrorChannel.count(op)) continue;
+        const bool acquire = op == "AcquireSuite";
+        const Outcome failed =
+            runCommand(c, {.failOperation = op, .failAt = occurrence, .failWith = acquire ? 1 : kInjected});
+        const std::string where = std::string(c.name) + ", call " + std::to_string(step) + " " + op;
+        if (kResultIgnored.count(op)) {
+            EXPECT_EQ(failed.result, PF_Err_NONE) << where;
+        } else {
+            EXPECT_EQ(failed.result, acquire ? PF_Err_BAD_CALLBACK_PARAM : kInjected) << where;
+            for (std::size_t later = step + 1; later < failed.ledger.sequence.size(); ++later) {
+                EXPECT_TRUE(kCleanup.count(failed.ledger.sequence[later]))
+                    << where << ", then called " << failed.ledger.sequence[later];
             }
-            EXPECT_EQ(failed.streams, 0) << where;
-            EXPECT_EQ(failed.effects, 0) << where;
-            EXPECT_EQ(failed.ledger.outstandingSuites(), 0) << where;
-            EXPECT_FALSE(failed.undoOpen) << where;
-            EXPECT_TRUE(failed.problems.empty()) << where;
-            ++sites;
         }
+        EXPECT_EQ(failed.streams, 0) << where;
+        EXPECT_EQ(failed.effects, 0) << where;
+        EXPECT_EQ(failed.ledger.outstandingSuites(), 0) << where;
+        EXPECT_FALSE(failed.undoOpen) << where;
+        EXPECT_TRUE(failed.problems.empty()) << where;
+        ++sites;
     }
     RecordProperty("fault_sites", sites);
-    std::printf("fault sweep: %d host-call sites\n", sites);
+    std::printf("fault sweep of %s: %d host-call sites\n", c.name, sites);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, FaultSweep, ::testing::ValuesIn(kCommands), testing_support::CaseName{});
 
 }  // namespace

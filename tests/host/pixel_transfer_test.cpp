@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/frame.h"
@@ -34,6 +35,15 @@ void expectExact(const std::vector<std::uint32_t>& row, const std::vector<PF_Pix
     }
 }
 
+// The scalar path, one pixel at a time, for one alpha: only the first wrong
+// value is reported, so a fault gives a line per alpha rather than 256.
+void expectExactSinglePixels(std::uint32_t a) {
+    for (std::uint32_t c = 0; c < 256; ++c) {
+        const PF_Pixel p = transferOne(a << 24 | c << 16 | c << 8 | c);
+        ASSERT_EQ(p.red, expectedChannel(a, c)) << "single pixel, A " << a << " c " << c;
+    }
+}
+
 TEST(PixelTransfer, ExactForEveryAlphaAndChannel) {
     // Whole rows go through the vector path, one-pixel rows through the
     // scalar one; both must give floor(c * 255 / A) capped at 255.
@@ -43,10 +53,7 @@ TEST(PixelTransfer, ExactForEveryAlphaAndChannel) {
         std::vector<PF_Pixel> out(row.size());
         unpremultiplyRow(row.data(), out.data(), int(row.size()));
         expectExact(row, out, "row");
-        for (std::uint32_t c = 0; c < 256; ++c) {
-            const PF_Pixel p = transferOne(a << 24 | c << 16 | c << 8 | c);
-            ASSERT_EQ(p.red, expectedChannel(a, c)) << "single pixel, A " << a << " c " << c;
-        }
+        expectExactSinglePixels(a);
     }
 }
 
@@ -56,6 +63,7 @@ TEST(PixelTransfer, MixedAndUniformRowsOfEveryLength) {
     const std::uint32_t kinds[] = {0x00000000u, 0xFF102030u, 0x80402010u, 0x01010101u, 0x00FF00FFu, 0xFE123456u};
     for (int width = 0; width < 20; ++width) {
         for (int start = 0; start < 6; ++start) {
+            SCOPED_TRACE("width " + std::to_string(width) + ", start " + std::to_string(start));
             std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
             for (int x = 0; x < width; ++x) row[std::size_t(x)] = kinds[std::size_t((x * 5 + start) % 6)];
             std::vector<PF_Pixel> out(row.size() + 1, PF_Pixel{9, 9, 9, 9});

@@ -97,12 +97,13 @@ TEST_F(RenderFixture, DownsampleScalesExactlyFourFields) {
 
 TEST_F(RenderFixture, HandlesInArcAndPipeDrawNothing) {
     for (A_long mode : {kModeArc, kModePipe}) {
+        SCOPED_TRACE(mode == kModeArc ? "arc" : "pipe");
         popup(kMode, mode);
         checkbox(kHandlesEnable, false);
         auto plain = render();
         checkbox(kHandlesEnable, true);
         auto withHandles = render();
-        EXPECT_TRUE(sameBytes(*plain, *withHandles)) << mode;
+        EXPECT_TRUE(sameBytes(*plain, *withHandles));
     }
 }
 
@@ -133,17 +134,18 @@ TEST_F(RenderFixture, CompositeOverOriginal) {
     const LayerCase cases[] = {{"transparent", {0, 0, 0, 0}}, {"opaque blue", {255, 0, 0, 255}},
                                {"half-transparent blue", {128, 0, 0, 255}}};
     for (const LayerCase& c : cases) {
+        SCOPED_TRACE(c.name);
         for (int y = 0; y < 48; ++y) {
             for (int x = 0; x < 64; ++x) effect.layer().at(x, y) = c.layer;
         }
         auto out = render();
         // The line lies in front at full strength; the layer shows elsewhere.
         const PF_Pixel onLine = out->at(30, 24);
-        EXPECT_EQ(onLine.alpha, 255) << c.name;
-        EXPECT_EQ(onLine.red, 255) << c.name;
-        EXPECT_EQ(onLine.blue, 0) << c.name;
+        EXPECT_EQ(onLine.alpha, 255);
+        EXPECT_EQ(onLine.red, 255);
+        EXPECT_EQ(onLine.blue, 0);
         const PF_Pixel off = out->at(30, 5);
-        EXPECT_EQ(std::memcmp(&off, &c.layer, 4), 0) << c.name;
+        EXPECT_EQ(std::memcmp(&off, &c.layer, 4), 0);
         if (c.layer.alpha == 0) {
             EXPECT_TRUE(sameBytes(*out, *alone)) << "a transparent layer changes nothing";
         }
@@ -167,10 +169,11 @@ TEST_F(RenderFixture, CompositeUsesTheExtentHintAtTheOrigin) {
 TEST_F(RenderFixture, MissingSuitesAre516AndLeakNothing) {
     checkbox(kCompositeOverOriginal, true);
     for (const char* suite : {"PF World Transform Suite/1", "PF ColorParamSuite/1"}) {
+        SCOPED_TRACE(suite);
         host.resetLedger();
         host.setFaults({.missingSuites = {suite}});
         render(PF_Err_BAD_CALLBACK_PARAM);
-        EXPECT_EQ(host.ledger().outstandingSuites(), 0) << suite;
+        EXPECT_EQ(host.ledger().outstandingSuites(), 0);
     }
     host.setFaults({});
     effect.inData().pica_basicP = nullptr;
@@ -189,13 +192,14 @@ TEST_F(RenderFixture, DamagedValuesLeaveTheClearedOutputAnd512) {
                           -std::numeric_limits<double>::infinity(), 1e38, -1e38};
     for (int index : {kLineWidth, kCurvature, kTrimEnd, kDash, kAdditionalLines, kSmoothness, kStrokeOpacity}) {
         for (double value : bad) {
+            SCOPED_TRACE(::testing::Message() << "parameter " << index << " at " << value);
             TestHost h;
             EffectInstance e(h, 64, 48);
             e.params()[index].u.fs_d.value = value;
             e.params()[kTrimEnable].u.bd.value = 1;
             auto out = e.newOutput();
             out->fillPixels(0xFF);
-            EXPECT_EQ(e.render(*out), PF_Err_INTERNAL_STRUCT_DAMAGED) << index << " " << value;
+            EXPECT_EQ(e.render(*out), PF_Err_INTERNAL_STRUCT_DAMAGED);
             EXPECT_EQ(out->at(32, 24).alpha, 0) << "cleared";
             EXPECT_EQ(h.ledger().callCount("fill"), 1);
             EXPECT_EQ(h.ledger().outstandingSuites(), 0);
@@ -208,6 +212,7 @@ TEST_F(RenderFixture, DamagedValuesLeaveTheClearedOutputAnd512) {
     };
     for (const Edge& e : {Edge{kCurvature, 1000.5, 1000}, Edge{kLineWidth, -0.01, 0}, Edge{kAdditionalLines, 1001, 1000},
                           Edge{kTrimOffset, -100.5, -100}}) {
+        SCOPED_TRACE(::testing::Message() << "parameter " << e.index << " at " << e.outside << " and " << e.end);
         slider(e.index, e.outside);
         render(PF_Err_INTERNAL_STRUCT_DAMAGED);
         slider(e.index, e.end);
