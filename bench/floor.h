@@ -15,10 +15,6 @@
 #include "engine/frame.h"
 #include "testhost/param_array.h"
 
-struct CairoPathDestroy {
-    void operator()(cairo_path_t* path) const { cairo_path_destroy(path); }
-};
-
 class FloorFrame {
 public:
     // The scene's record and path, built once by the engine, outside timing.
@@ -39,7 +35,7 @@ private:
     PF_EffectWorld layer_;
     ParamArray params_;
     myParams record_;
-    std::unique_ptr<cairo_path_t, CairoPathDestroy> path_;
+    CairoPathPtr path_;
 };
 
 // The plain conversion: per pixel and channel, c * 255 / A.

@@ -9,6 +9,11 @@ CairoSurfacePtr imageSurface(int width, int height) {
     return CairoSurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
+bool imageSizeSupported(int width, int height) {
+    constexpr int kLargest = 32767;  // cairo's limit for either side of an image
+    return width >= 0 && height >= 0 && width <= kLargest && height <= kLargest;
+}
+
 FrameContexts createFrameContexts(myParams* p, CairoSurfacePtr surface) {
     FrameContexts frame;
     frame.surface = std::move(surface);
@@ -41,6 +46,32 @@ FrameContexts drawFrame(myParams* p, PF_ParamDef* const params[], CairoSurfacePt
     FrameContexts frame = prepareFrame(p, std::move(surface));
     drawStylePass(p, params);
     if (beforeStroke) beforeStroke(*p);
+    strokeFrame(p, params);
+    cairo_surface_flush(frame.surface.get());
+    return frame;
+}
+
+FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width, int height,
+                             const PathsObserver& beforeStroke) {
+    // The paths first, on a surface without pixels: they tell where the
+    // strokes can reach.
+    const FrameContexts paths = prepareFrame(p, imageSurface(0, 0));
+    drawStylePass(p, params);
+    if (beforeStroke) beforeStroke(*p);
+    const PixelBox box = drawnBox(p, width, height);
+    const CairoPathPtr mainPath(cairo_copy_path(p->cr));
+    const CairoPathPtr handlesPath(p->handlesCr ? cairo_copy_path(p->handlesCr) : nullptr);
+
+    // A surface of the box alone, offset so that user space stays the
+    // frame's: the same paths land on the same pixels. The paths come back
+    // exactly (their points are multiples of 1/256, and so is the offset).
+    CairoSurfacePtr surface = imageSurface(box.x1 - box.x0, box.y1 - box.y0);
+    cairo_surface_set_device_offset(surface.get(), -box.x0, -box.y0);
+    FrameContexts frame = prepareFrame(p, std::move(surface));
+    frame.drawn = box;
+    if (box.empty()) return frame;  // nothing can show
+    cairo_append_path(p->cr, mainPath.get());
+    if (handlesPath) cairo_append_path(p->handlesCr, handlesPath.get());
     strokeFrame(p, params);
     cairo_surface_flush(frame.surface.get());
     return frame;

@@ -1,17 +1,11 @@
 #include "engine/path_dump.h"
 
-#include <memory>
-
-namespace {
-struct PathDestroy {
-    void operator()(cairo_path_t* path) const { cairo_path_destroy(path); }
-};
-}  // namespace
+#include "engine/frame.h"
 
 std::vector<PathElement> copyPathElements(cairo_t* cr) {
     std::vector<PathElement> elements;
     if (cr == nullptr) return elements;
-    const std::unique_ptr<cairo_path_t, PathDestroy> path(cairo_copy_path(cr));
+    const CairoPathPtr path(cairo_copy_path(cr));
     if (path->status != CAIRO_STATUS_SUCCESS) return elements;
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         const cairo_path_data_t* data = &path->data[i];

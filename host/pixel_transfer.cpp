@@ -118,21 +118,28 @@ void unpremultiplyRow(const std::uint32_t* src, PF_Pixel* dst, int width) {
     for (; x < width; ++x) dst[x] = transferPixel(src[x]);
 }
 
-PF_Err transferSurfaceToWorld(PF_InData* in_data, cairo_surface_t* surface, PF_EffectWorld* output) {
+PF_Err transferSurfaceToWorld(PF_InData* in_data, cairo_surface_t* surface, const PixelBox& drawn,
+                              PF_EffectWorld* output) {
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const std::int64_t stride = cairo_image_surface_get_stride(surface);
     PF_Pixel8* pixels = nullptr;
     if (const PF_Err err = in_data->utils->get_pixel_data8(output, nullptr, &pixels)) return err;
     if (pixels == nullptr) return PF_Err_INTERNAL_STRUCT_DAMAGED;
-    // An empty surface (0 x 0 world) has no data and nothing to transfer.
-    if (data == nullptr) return PF_Err_NONE;
     auto* out = reinterpret_cast<unsigned char*>(pixels);
+    const std::size_t rowBytes = std::size_t(output->width) * 4;
     for (std::int64_t y = 0; y < output->height; ++y) {
         // 64-bit offsets: rows may lie more than 2 GiB into a buffer.
-        const auto* src = reinterpret_cast<const std::uint32_t*>(data + y * stride);
         auto* dst = reinterpret_cast<PF_Pixel*>(out + y * std::int64_t{output->rowbytes});
-        unpremultiplyRow(src, dst, output->width);
+        // An empty box has no surface data at all.
+        if (data == nullptr || y < drawn.y0 || y >= drawn.y1) {
+            std::memset(dst, 0, rowBytes);
+            continue;
+        }
+        const auto* src = reinterpret_cast<const std::uint32_t*>(data + (y - drawn.y0) * stride);
+        std::memset(dst, 0, std::size_t(drawn.x0) * 4);
+        unpremultiplyRow(src, dst + drawn.x0, drawn.x1 - drawn.x0);
+        std::memset(dst + drawn.x1, 0, std::size_t(output->width - drawn.x1) * 4);
     }
     return PF_Err_NONE;
 }

@@ -43,16 +43,18 @@ PF_Err renderFrame(PF_InData* in_data, PF_OutData*, PF_ParamDef* params[], PF_Ef
     // coordinates (or as a path too long to dash in any time); the frame
     // stays cleared and the host learns it failed.
     if (!finite || !drawnSlidersInRange(params)) return clearOutput(in_data, output, PF_Err_INTERNAL_STRUCT_DAMAGED);
-    CairoSurfacePtr surface = imageSurface(output->width, output->height);
-    // cairo hands back a surface in an error state when it cannot allocate
-    // one (a world wider than 32767 pixels, say): report that, like any
-    // other failed allocation, rather than a frame that was never drawn.
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    // cairo cannot hold a world wider or taller than 32767 pixels, and hands
+    // back a surface in an error state when it cannot allocate one: report
+    // either, like any other failed allocation, rather than a frame that was
+    // never drawn.
+    if (!imageSizeSupported(output->width, output->height)) {
         return clearOutput(in_data, output, PF_Err_INTERNAL_STRUCT_DAMAGED);
     }
-
-    const FrameContexts frame = drawFrame(&p, params, std::move(surface));
-    if (const PF_Err err = transferSurfaceToWorld(in_data, frame.surface.get(), output)) {
+    const FrameContexts frame = drawFrameInBox(&p, params, output->width, output->height);
+    if (cairo_surface_status(frame.surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return clearOutput(in_data, output, PF_Err_INTERNAL_STRUCT_DAMAGED);
+    }
+    if (const PF_Err err = transferSurfaceToWorld(in_data, frame.surface.get(), frame.drawn, output)) {
         return clearOutput(in_data, output, err);
     }
     if (p.compositeOverOriginal) return compositeInputBehind(in_data, suites, params, output);

@@ -88,6 +88,38 @@ TEST(PixelTransfer, WorkedExamples) {
     EXPECT_EQ(std::memcmp(&empty, "\0\0\0\0", 4), 0);
 }
 
+TEST(PixelTransfer, PlacesTheDrawnBoxAndClearsTheRest) {
+    TestHost host;  // serves get_pixel_data8 on this thread
+    const CurrentHostScope scope(&host);
+    // The box (1, 1) .. (3, 2) of a 4 x 3 frame: a surface of 2 x 1 pixels.
+    const CairoSurfacePtr owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2, 1));
+    cairo_surface_t* surface = owned.get();
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    data[0] = 0x80400000u;
+    data[1] = 0xFF123456u;
+    cairo_surface_mark_dirty(surface);
+    HostWorld world(4, 3, 4);
+    world.fillPixels(0xAA);
+    PF_InData in = host.inData();
+    ASSERT_EQ(transferSurfaceToWorld(&in, surface, PixelBox{1, 1, 3, 2}, &world.world()), PF_Err_NONE);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+            const PF_Pixel p = world.at(x, y);
+            if (x == 1 && y == 1) {
+                EXPECT_EQ(p.alpha, 0x80);
+                EXPECT_EQ(p.red, 0x7F);
+            } else if (x == 2 && y == 1) {
+                EXPECT_EQ(p.alpha, 0xFF);
+                EXPECT_EQ(p.blue, 0x56);
+            } else {
+                EXPECT_EQ(std::memcmp(&p, "\0\0\0\0", 4), 0) << "outside the box: transparent";
+            }
+        }
+    }
+    EXPECT_TRUE(world.guardsIntact()) << "row padding untouched";
+}
+
 TEST(PixelTransfer, LeavesRowPaddingAlone) {
     TestHost host;  // serves get_pixel_data8 on this thread
     const CurrentHostScope scope(&host);
@@ -100,7 +132,7 @@ TEST(PixelTransfer, LeavesRowPaddingAlone) {
     cairo_surface_mark_dirty(surface);
     HostWorld world(3, 2, 5);
     PF_InData in = host.inData();
-    ASSERT_EQ(transferSurfaceToWorld(&in, surface, &world.world()), PF_Err_NONE);
+    ASSERT_EQ(transferSurfaceToWorld(&in, surface, PixelBox{0, 0, 3, 2}, &world.world()), PF_Err_NONE);
     EXPECT_EQ(world.at(0, 0).blue, 0xFF);
     EXPECT_EQ(world.at(0, 0).alpha, 0xFF);
     EXPECT_EQ(world.at(2, 1).alpha, 0x80);

@@ -1,0 +1,135 @@
+// Drawing only the box the strokes can reach changes no pixel: seeded
+// random frames of every kind, drawn once on a full surface and once in
+// their box, must agree byte for byte, and be transparent outside the box.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "engine/frame.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using namespace veltrace;
+using testing_support::DefaultParams;
+
+constexpr int kW = 200;
+constexpr int kH = 120;
+
+// One random frame: every Mode, widths, caps, dashes, gradients, outline,
+// handles, fans, trims and opacities, points partly outside the frame, at
+// full or half resolution.
+struct RandomFrame {
+    DefaultParams d{kW, kH};
+    double downsample = 1.0;
+
+    explicit RandomFrame(unsigned seed) {
+        std::mt19937 rng(seed);
+        auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        auto chance = [&](double p) { return uniform(0, 1) < p; };
+        d.popup(kMode, pick(1, 3));
+        d.popup(kBezierAxis, pick(1, 2));
+        d.point(kStart, uniform(-0.2, 1.2) * kW, uniform(-0.2, 1.2) * kH);
+        d.point(kEnd, uniform(-0.2, 1.2) * kW, uniform(-0.2, 1.2) * kH);
+        d.slider(kLineWidth, chance(0.1) ? uniform(80, 400) : uniform(0, 30));
+        d.checkbox(kUniformCurvature, chance(0.5));
+        d.slider(kCurvature, uniform(-150, 150));
+        d.slider(kCurvatureEnd, uniform(-150, 150));
+        d.checkbox(kSymmetrical, chance(0.4));
+        d.slider(kAdditionalLines, chance(0.5) ? pick(0, 6) : 0);
+        d.checkbox(kStrokeEnable, chance(0.3));
+        d.slider(kStrokeWidth, uniform(0, 20));
+        d.checkbox(kHandlesEnable, chance(0.3));
+        d.slider(kHandlesWidth, uniform(0, 12));
+        d.slider(kHandlesOpacity, chance(0.1) ? 0 : uniform(0, 100));
+        d.checkbox(kGradientEnable, chance(0.3));
+        d.popup(kGradientType, pick(1, 2));
+        d.slider(kSmoothness, uniform(0, 100));
+        d.checkbox(kDashEnable, chance(0.3));
+        d.slider(kDash, uniform(0, 20));
+        d.slider(kGap, uniform(0, 20));
+        d.slider(kDashOffset, uniform(-50, 50));
+        d.checkbox(kTrimEnable, chance(0.4));
+        d.slider(kTrimStart, uniform(0, 100));
+        d.slider(kTrimEnd, uniform(0, 100));
+        d.slider(kTrimOffset, uniform(-100, 100));
+        d.slider(kStagger, uniform(0, 100));
+        d.popup(kEasing, pick(1, 5));
+        d.popup(kEasingType, pick(1, 3));
+        d.popup(kOrderModifier, pick(1, 3));
+        d.checkbox(kInheritSymmetry, chance(0.3));
+        d.popup(kCapStyle, pick(1, 3));
+        d.slider(kOpacity, chance(0.1) ? 0 : uniform(0, 100));
+        if (chance(0.2)) {
+            downsample = 0.5;
+            d.params().scalePoints(downsample);
+        }
+    }
+};
+
+// The premultiplied pixels of a width x height frame drawn on a full surface.
+std::vector<std::uint32_t> fullFrame(RandomFrame& f) {
+    myParams p{};
+    fillRecord(&p, f.d.params(), f.downsample);
+    const FrameContexts frame = drawFrame(&p, f.d.params().data(), imageSurface(kW, kH));
+    const unsigned char* data = cairo_image_surface_get_data(frame.surface.get());
+    const int stride = cairo_image_surface_get_stride(frame.surface.get());
+    std::vector<std::uint32_t> pixels(std::size_t(kW) * kH);
+    for (int y = 0; y < kH; ++y) std::memcpy(&pixels[std::size_t(y) * kW], data + y * stride, kW * 4u);
+    return pixels;
+}
+
+// The same frame drawn in its box, placed into a frame of transparent pixels.
+std::vector<std::uint32_t> boxedFrame(RandomFrame& f, PixelBox& box) {
+    myParams p{};
+    fillRecord(&p, f.d.params(), f.downsample);
+    const FrameContexts frame = drawFrameInBox(&p, f.d.params().data(), kW, kH);
+    box = frame.drawn;
+    std::vector<std::uint32_t> pixels(std::size_t(kW) * kH, 0);
+    if (box.empty()) return pixels;
+    const unsigned char* data = cairo_image_surface_get_data(frame.surface.get());
+    const int stride = cairo_image_surface_get_stride(frame.surface.get());
+    for (int y = box.y0; y < box.y1; ++y) {
+        std::memcpy(&pixels[std::size_t(y) * kW + std::size_t(box.x0)], data + (y - box.y0) * stride,
+                    std::size_t(box.x1 - box.x0) * 4);
+    }
+    return pixels;
+}
+
+TEST(DrawnBox, RandomFramesDrawnInTheirBoxEqualTheFullFrame) {
+    int boxedArea = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        RandomFrame f(seed);
+        PixelBox box;
+        const auto boxed = boxedFrame(f, box);
+        const auto full = fullFrame(f);
+        int differing = 0;
+        for (std::size_t i = 0; i < full.size(); ++i) differing += full[i] != boxed[i];
+        EXPECT_EQ(differing, 0) << "pixels that differ; box " << box.x0 << "," << box.y0 << " .. " << box.x1 << ","
+                                << box.y1;
+        boxedArea += (box.x1 - box.x0) * (box.y1 - box.y0);
+    }
+    // The boxes must save something, or the test shows nothing.
+    EXPECT_LT(boxedArea, 300 * kW * kH * 9 / 10);
+}
+
+TEST(DrawnBox, IsEmptyWhenNothingCanShow) {
+    DefaultParams d{kW, kH};
+    d.slider(kOpacity, 0);
+    myParams p{};
+    fillRecord(&p, d.params());
+    EXPECT_TRUE(drawFrameInBox(&p, d.params().data(), kW, kH).drawn.empty()) << "opacity 0";
+
+    DefaultParams trimmed{kW, kH};
+    trimmed.checkbox(kTrimEnable, true);
+    trimmed.slider(kTrimStart, 50);
+    trimmed.slider(kTrimEnd, 50);
+    myParams q{};
+    fillRecord(&q, trimmed.params());
+    EXPECT_TRUE(drawFrameInBox(&q, trimmed.params().data(), kW, kH).drawn.empty()) << "everything trimmed away";
+}
+
+}  // namespace
