@@ -2,7 +2,6 @@
 // frame size, parameter values of every type (NaN, infinities and values
 // far outside [0, 1] among them), the bytes of a preset file, and updates
 // with or without an input frame. Only a crash or a sanitizer report fails.
-#include <dlfcn.h>
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -12,28 +11,18 @@
 #include <unistd.h>
 #include <vector>
 
-#include "frei0r/frei0r_api.h"
+#include "frei0r/filter_loader.h"
 
 namespace {
 
-struct Filter {
-    void* module = dlopen(VELTRACE_FREI0R_MODULE, RTLD_NOW | RTLD_LOCAL);
-    template <typename Fn>
-    Fn entry(const char* name) const {
-        void* symbol = module ? dlsym(module, name) : nullptr;
-        if (!symbol) {
-            std::fprintf(stderr, "cannot load %s from %s\n", name, VELTRACE_FREI0R_MODULE);
+// The filter, loaded as a frei0r host loads it; a missing entry point ends the run.
+struct Filter : FilterLoader {
+    Filter() : FilterLoader(VELTRACE_FREI0R_MODULE) {
+        if (!pluginInfo || !paramInfo || !construct || !destruct || !set || !get || !update) {
+            std::fprintf(stderr, "cannot load the filter from %s\n", VELTRACE_FREI0R_MODULE);
             std::abort();
         }
-        return reinterpret_cast<Fn>(symbol);
     }
-    decltype(&f0r_get_plugin_info) pluginInfo = entry<decltype(&f0r_get_plugin_info)>("f0r_get_plugin_info");
-    decltype(&f0r_get_param_info) paramInfo = entry<decltype(&f0r_get_param_info)>("f0r_get_param_info");
-    decltype(&f0r_construct) construct = entry<decltype(&f0r_construct)>("f0r_construct");
-    decltype(&f0r_destruct) destruct = entry<decltype(&f0r_destruct)>("f0r_destruct");
-    decltype(&f0r_set_param_value) set = entry<decltype(&f0r_set_param_value)>("f0r_set_param_value");
-    decltype(&f0r_get_param_value) get = entry<decltype(&f0r_get_param_value)>("f0r_get_param_value");
-    decltype(&f0r_update) update = entry<decltype(&f0r_update)>("f0r_update");
 };
 
 double anyDouble(FuzzedDataProvider& in) {

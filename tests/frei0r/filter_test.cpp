@@ -1,7 +1,6 @@
 // The frei0r filter as a frei0r host loads it: its description, its
 // parameters and their mapping onto the controls, presets, bad input, and
 // frames equal to the module's own render in the test host.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,30 +12,16 @@
 #include "cli/param_names.h"
 #include "controls/param_table.h"
 #include "engine/param_index.h"
-#include "frei0r/frei0r_api.h"
+#include "frei0r/filter_loader.h"
 #include "testhost/effect_instance.h"
 
 namespace {
 
 using namespace veltrace;
 
-// The filter's entry points, looked up as ffmpeg and MLT look them up.
-struct Filter {
-    void* module = dlopen(VELTRACE_FREI0R_MODULE, RTLD_NOW | RTLD_LOCAL);
-    template <typename Fn>
-    Fn entry(const char* name) const {
-        return module ? reinterpret_cast<Fn>(dlsym(module, name)) : nullptr;
-    }
-    decltype(&f0r_get_plugin_info) pluginInfo = entry<decltype(&f0r_get_plugin_info)>("f0r_get_plugin_info");
-    decltype(&f0r_get_param_info) paramInfo = entry<decltype(&f0r_get_param_info)>("f0r_get_param_info");
-    decltype(&f0r_construct) construct = entry<decltype(&f0r_construct)>("f0r_construct");
-    decltype(&f0r_destruct) destruct = entry<decltype(&f0r_destruct)>("f0r_destruct");
-    decltype(&f0r_set_param_value) set = entry<decltype(&f0r_set_param_value)>("f0r_set_param_value");
-    decltype(&f0r_get_param_value) get = entry<decltype(&f0r_get_param_value)>("f0r_get_param_value");
-    decltype(&f0r_update) update = entry<decltype(&f0r_update)>("f0r_update");
-    ~Filter() {
-        if (module) dlclose(module);
-    }
+// The filter, loaded as ffmpeg and MLT load it.
+struct Filter : FilterLoader {
+    Filter() : FilterLoader(VELTRACE_FREI0R_MODULE) {}
 
     // The filter's parameter index of the control at table position index.
     int paramOf(int index) const {
