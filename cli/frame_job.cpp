@@ -4,8 +4,15 @@
 #include <cairo-svg.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <new>
 
 #include "cli/cli_error.h"
 #include "cli/image_files.h"
@@ -28,24 +35,96 @@ std::string effectErrorName(PF_Err code) {
 
 namespace {
 
+// A preset's value as --set would spell it: numbers as JSON writes them
+// (the number grammar reads them all), booleans on|off, an array of
+// numbers joined by commas (a point [x, y], a colour [r, g, b]).
 std::string presetValue(const std::string& name, const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_boolean()) return value.get<bool>() ? "on" : "off";
     if (value.is_number()) return value.dump();
-    throw CliError("preset value of \"" + name + "\" must be a string, number or boolean");
+    if (value.is_array() && !value.empty() &&
+        std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) { return v.is_number(); })) {
+        std::string joined;
+        for (const nlohmann::json& v : value) {
+            if (!joined.empty()) joined += ',';
+            joined += v.dump();
+        }
+        return joined;
+    }
+    throw CliError("preset value of " + quoted(name) + " must be a string, number, boolean or array of numbers");
+}
+
+// A library's message for one line: its "[json.exception...] " prefix
+// dropped, shortened like any quoted value.
+std::string jsonMessage(const nlohmann::json::exception& e) {
+    std::string message = e.what();
+    if (const auto end = message.find("] "); message.rfind("[json.exception.", 0) == 0 && end != std::string::npos) {
+        message.erase(0, end + 2);
+    }
+    return shortened(message, 160);
 }
 
 void applyPreset(ParamArray& params, const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw CliError("cannot read preset " + path);
+    const std::string name = quoted(path);
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) throw CliError("cannot read preset " + name + ": " + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw CliError("cannot read preset " + name + ": it is a directory");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) throw CliError("cannot read preset " + name + ": " + std::strerror(errno));
+    std::string text;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) text.append(buffer, n);
+    if (std::ferror(file.get())) throw CliError("cannot read preset " + name + ": " + std::strerror(errno));
     nlohmann::json preset;
     try {
-        preset = nlohmann::json::parse(in);
+        preset = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        throw CliError("preset " + path + " is not valid JSON: " + e.what());
+        throw CliError("preset " + name + " is not valid JSON: " + jsonMessage(e));
     }
-    if (!preset.is_object()) throw CliError("preset " + path + " must be a JSON object of NAME: VALUE");
-    for (const auto& [name, value] : preset.items()) setParamValue(params, resolveParamName(name), presetValue(name, value));
+    if (!preset.is_object()) throw CliError("preset " + name + " must be a JSON object of NAME: VALUE");
+    for (const auto& [key, value] : preset.items()) setParamValue(params, resolveParamName(key), presetValue(key, value));
+}
+
+cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
+    return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                      : CAIRO_STATUS_WRITE_ERROR;
+}
+
+bool anyPixelShows(const HostWorld& layer) {
+    for (int y = 0; y < layer.height(); ++y) {
+        for (int x = 0; x < layer.width(); ++x) {
+            if (layer.at(x, y).alpha != 0) return true;
+        }
+    }
+    return false;
+}
+
+// Paints layer onto target at the origin, one layer pixel to one unit, as
+// an image: in an SVG the PNG of the layer's own bytes, in a PDF cairo's
+// image of them.
+void paintLayer(cairo_surface_t* target, const HostWorld& layer) {
+    const int w = layer.width();
+    const int h = layer.height();
+    CairoSurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
+    unsigned char* data = cairo_image_surface_get_data(image.get());
+    const int stride = cairo_image_surface_get_stride(image.get());
+    const auto premultiplied = [](unsigned c, unsigned a) { return (c * a + 127) / 255; };
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+        for (int x = 0; x < w; ++x) {
+            const PF_Pixel& p = layer.at(x, y);
+            row[x] = std::uint32_t{p.alpha} << 24 | premultiplied(p.red, p.alpha) << 16 |
+                     premultiplied(p.green, p.alpha) << 8 | premultiplied(p.blue, p.alpha);
+        }
+    }
+    cairo_surface_mark_dirty(image.get());
+    auto* png = new std::vector<std::uint8_t>(encodeWorldPng(layer));
+    cairo_surface_set_mime_data(image.get(), CAIRO_MIME_TYPE_PNG, png->data(), png->size(),
+                                [](void* closure) { delete static_cast<std::vector<std::uint8_t>*>(closure); }, png);
+    CairoContextPtr cr(cairo_create(target));
+    cairo_set_source_surface(cr.get(), image.get(), 0, 0);
+    cairo_paint(cr.get());
 }
 
 }  // namespace
@@ -85,18 +164,27 @@ std::unique_ptr<HostWorld> FrameJob::render() {
 }
 
 void FrameJob::renderVector(const std::string& path) {
-    const std::string extension = std::filesystem::path(path).extension().string();
-    writeFileAtomically(path, [&](const std::string& temporary) {
-        const double w = effect_->layer().width();
-        const double h = effect_->layer().height();
-        CairoSurfacePtr surface(extension == ".svg" ? cairo_svg_surface_create(temporary.c_str(), w, h)
-                                                    : cairo_pdf_surface_create(temporary.c_str(), w, h));
+    const bool svg = std::filesystem::path(path).extension() == ".svg";
+    const double w = effect_->layer().width();
+    const double h = effect_->layer().height();
+    writeFileAtomically(path, [&](std::FILE* stream) {
+        CairoSurfacePtr surface(svg ? cairo_svg_surface_create_for_stream(writeToStream, stream, w, h)
+                                    : cairo_pdf_surface_create_for_stream(writeToStream, stream, w, h));
         cairo_surface_t* target = surface.get();
         EngineFrame frame = prepareEngineFrame(params(), std::move(surface), 1.0 / downsample_);
-        finishEngineFrame(frame, params());
+        // The host's transfer puts the layer behind the drawing: here the
+        // layer's image comes first and the vectors are drawn over it.
+        if (frame.record.compositeOverOriginal && anyPixelShows(effect_->layer())) {
+            paintLayer(target, effect_->layer());
+        }
+        try {
+            finishEngineFrame(frame, params());
+        } catch (int err) {
+            throw EffectError("drawing failed", err);
+        }
         cairo_surface_finish(target);
         if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
-            throw CliError("cannot write " + path + ": " + cairo_status_to_string(cairo_surface_status(target)));
+            throw CliError("cannot write " + quoted(path) + ": " + cairo_status_to_string(cairo_surface_status(target)));
         }
     });
 }
