@@ -254,6 +254,8 @@ std::unique_ptr<HostWorld> readWorldPng(const std::string& path) {
                        " pixels, larger than 32767 either way");
         }
         if (read.notRgba8) cannotRead("its samples cannot be read exactly as 8-bit RGBA");
+        // libpng's reader says "Read Error" when the file ends early.
+        if (std::strcmp(read.message, "Read Error") == 0) cannotRead("truncated PNG file");
         cannotRead(std::string("damaged PNG file (") + (read.message[0] ? read.message : "out of memory") + ")");
     }
     const int w = static_cast<int>(read.width);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "cli/cli_error.h"
 #include "cli/controls_commands.h"
@@ -109,11 +110,10 @@ int render(const FrameOptions& options, const std::string& output, SequenceOptio
     return 0;
 }
 
-int paths(const FrameOptions& options) {
+std::string paths(const FrameOptions& options) {
     FrameJob job(options);
     const FramePaths frame = job.paths();
-    std::cout << printed({{"main", pathJson(frame.main)}, {"handles", pathJson(frame.handles)}}) << "\n";
-    return 0;
+    return printed({{"main", pathJson(frame.main)}, {"handles", pathJson(frame.handles)}}) + "\n";
 }
 
 nlohmann::json paramJson(int index, const PF_ParamDef& def) {
@@ -130,7 +130,7 @@ nlohmann::json paramJson(int index, const PF_ParamDef& def) {
     return row;
 }
 
-int listParams(bool json) {
+std::string listParams(bool json) {
     FrameOptions options;
     FrameJob job(options);
     nlohmann::json rows = nlohmann::json::array();
@@ -138,11 +138,13 @@ int listParams(bool json) {
         if (job.params()[index].param_type == PF_Param_GROUP_END) continue;
         rows.push_back(paramJson(index, job.params()[index]));
     }
-    if (json) {
-        std::cout << printed(rows, 2) << "\n";
-        return 0;
-    }
-    std::printf("%-5s %-36s %-9s %-24s %-18s %s\n", "index", "name", "kind", "default", "valid", "id");
+    if (json) return printed(rows, 2) + "\n";
+    const auto line = [](const char* format, auto... values) {
+        char buffer[256];
+        std::snprintf(buffer, sizeof buffer, format, values...);
+        return std::string(buffer);
+    };
+    std::string table = line("%-5s %-36s %-9s %-24s %-18s %s\n", "index", "name", "kind", "default", "valid", "id");
     for (const auto& row : rows) {
         // Ranges as the control shows them, in the syntax --set reads.
         std::string valid;
@@ -150,33 +152,34 @@ int listParams(bool json) {
             valid = formatNumber(row["valid"][0].get<double>()) + " .. " + formatNumber(row["valid"][1].get<double>());
         }
         if (row.contains("choices")) valid = row["choices"].get<std::string>();
-        std::printf("%-5d %-36s %-9s %-24s %-18s %d\n", row["index"].get<int>(),
-                    row["spelling"].get<std::string>().c_str(), row["kind"].get<std::string>().c_str(),
-                    row.value("default", std::string()).c_str(), valid.c_str(), row["id"].get<int>());
+        table += line("%-5d %-36s %-9s %-24s %-18s %d\n", row["index"].get<int>(),
+                      row["spelling"].get<std::string>().c_str(), row["kind"].get<std::string>().c_str(),
+                      row.value("default", std::string()).c_str(), valid.c_str(), row["id"].get<int>());
     }
-    return 0;
+    return table;
 }
 
 void requireUtf8(const char* option, const std::string& text) {
     if (!isValidUtf8(text)) throw CliError(std::string(option) + " is not valid UTF-8: " + quoted(text));
 }
 
-// Standard output reached its file, or the command fails: checked when it
-// is flushed and when it is closed (where a full disk or a network file
-// system may report the error only then).
-int finishStandardOutput(int code) {
-    std::cout.flush();
-    errno = 0;
-    const bool flushFailed = std::fflush(stdout) != 0;
-    const int flushError = errno;
-    std::string error;
-    if (flushFailed || std::ferror(stdout) || !std::cout) {
-        error = flushError ? std::strerror(flushError) : "a write failed";
-    } else if (close(STDOUT_FILENO) != 0 && errno != EBADF) {
-        error = std::strerror(errno);
+// Writes text to standard output and closes it: the command fails when
+// the text does not reach its file, whether a write says so or the close
+// does (where a network file system may report it only then).
+int writeStandardOutput(const std::string& text) {
+    std::size_t done = 0;
+    int error = 0;
+    while (done < text.size() && error == 0) {
+        const ssize_t n = write(STDOUT_FILENO, text.data() + done, text.size() - done);
+        if (n > 0) {
+            done += std::size_t(n);
+        } else if (n < 0 && errno != EINTR) {
+            error = errno;
+        }
     }
-    if (error.empty()) return code;
-    std::fprintf(stderr, "veltrace: cannot write standard output: %s\n", error.c_str());
+    if (error == 0 && close(STDOUT_FILENO) != 0 && errno != EBADF && errno != EINTR) error = errno;
+    if (error == 0) return 0;
+    std::fprintf(stderr, "veltrace: cannot write standard output: %s\n", std::strerror(error));
     return 1;
 }
 
@@ -194,12 +197,13 @@ std::string unknownCommand(int argc, char** argv) {
 
 int run(int argc, char** argv) {
     CLI::App app{"veltrace: renders frames of the Veltrace effect through its module."};
-    app.footer(
-        "Every command loads the module build/release/host/Veltrace.so of this build tree; the environment "
-        "variable VELTRACE_MODULE, when set, names another module file to load.\n"
-        "'veltrace COMMAND --help' describes a command's options. Exit codes: 0 done, 1 the effect or the "
-        "system failed (an error code from the effect, a failed write to standard output), 2 bad input, "
-        "130 / 143 / 129 interrupted by SIGINT / SIGTERM / SIGHUP.");
+    app.set_help_flag("-h,--help", "Print this help and exit.");
+    app.footer(std::string("Every command loads the module built with this tool, ") + VELTRACE_DEFAULT_MODULE +
+               "; the environment variable VELTRACE_MODULE, when set, names another module file to load "
+               "instead.\n'veltrace COMMAND --help' describes a command's options. Exit codes: 0 done; 1 the "
+               "effect or the system failed (an error code from the effect, a module that does not load, a failed "
+               "write to standard output); 2 bad input; 130, 143 and 129 interrupted by SIGINT, SIGTERM and "
+               "SIGHUP.\n");
     app.require_subcommand(1);
     FrameOptions options;
     FrameOptionTexts texts;
@@ -275,7 +279,11 @@ int run(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) return finishStandardOutput(app.exit(e));
+        if (e.get_exit_code() == 0) {
+            std::ostringstream help;
+            app.exit(e, help, std::cerr);
+            return writeStandardOutput(help.str());
+        }
         std::fprintf(stderr, "veltrace: %s\n", shortened(e.what(), 200).c_str());
         return 2;
     }
@@ -289,24 +297,21 @@ int run(int argc, char** argv) {
         if (benchCommand->parsed()) {
             const int frames = benchFramesText.empty() ? 20 : parseWholeOption("--frames", benchFramesText, 1, 100000);
             FrameJob job(options);
-            std::cout << printed(benchFrames(job, frames)) << "\n";
-            return finishStandardOutput(0);
+            return writeStandardOutput(printed(benchFrames(job, frames)) + "\n");
         }
-        if (pathsCommand->parsed()) return finishStandardOutput(paths(options));
+        if (pathsCommand->parsed()) return writeStandardOutput(paths(options));
         if (uiCommand->parsed()) {
             FrameJob job(options);
-            std::cout << printed(controlsState(job, changed)) << "\n";
-            return finishStandardOutput(0);
+            return writeStandardOutput(printed(controlsState(job, changed)) + "\n");
         }
         if (nullsCommand->parsed()) {
             requireUtf8("--layer-name", names.layerName);
             requireUtf8("--source-name", names.sourceName);
             requireUtf8("--effect-name", names.effectName);
             FrameJob job(options);
-            std::cout << printed(createNullsProject(job, names), 2) << "\n";
-            return finishStandardOutput(0);
+            return writeStandardOutput(printed(createNullsProject(job, names), 2) + "\n");
         }
-        return finishStandardOutput(listParams(json));
+        return writeStandardOutput(listParams(json));
     } catch (const CliError& e) {
         std::fprintf(stderr, "veltrace: %s\n", e.what());
         return 2;
