@@ -52,15 +52,14 @@ std::vector<std::string> split(const std::string& s, char separator) {
     throw CliError("bad value " + quoted(text) + " for " + paramSpelling(index) + ": expected " + expected);
 }
 
-// The longest name a parameter has ("Trim Paths/Randomize Order Seed" and
-// the like); anything much longer names none, and is not compared.
+// Every parameter's full name ("Trim Paths/Multi-Line Params/Order Modifier") is
+// far shorter: a longer text names none, and is not compared with each.
 constexpr std::size_t kLongestUsefulName = 200;
 
 // One character of a text as a message shows it.
 struct MessageUnit {
     std::string shown;  // the character itself, or its escape
     std::size_t bytes;  // how many bytes of the text it stands for
-    bool valid;         // false for a byte that is not UTF-8
     std::size_t width() const { return static_cast<unsigned char>(shown[0]) >= 0x80 ? 1 : shown.size(); }
 };
 
@@ -83,18 +82,15 @@ std::size_t utf8SequenceAt(const std::string& text, std::size_t i) {
 
 MessageUnit messageUnitAt(const std::string& text, std::size_t i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    const auto escaped = [&](bool valid) {
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-        return MessageUnit{escape, 1, valid};
-    };
-    if (byte == '"' || byte == '\\') return {std::string("\\") + char(byte), 1, true};
-    if (byte == '\n') return {"\\n", 1, true};
-    if (byte == '\t') return {"\\t", 1, true};
-    if (byte < 0x20 || byte == 0x7F) return escaped(true);
-    const std::size_t length = utf8SequenceAt(text, i);
-    if (length == 0) return escaped(false);
-    return {text.substr(i, length), length, true};
+    if (byte == '"' || byte == '\\') return {std::string("\\") + char(byte), 1};
+    if (byte == '\n') return {"\\n", 1};
+    if (byte == '\t') return {"\\t", 1};
+    // Other control characters and bytes that are not UTF-8: as \xNN.
+    const std::size_t length = byte < 0x20 || byte == 0x7F ? 0 : utf8SequenceAt(text, i);
+    if (length > 0) return {text.substr(i, length), length};
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+    return {escape, 1};
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -141,21 +141,20 @@ std::string expandPattern(const std::string& pattern, int index, int* count) {
             ++i;
             continue;
         }
-        // %d, or %0Nd with N from 1 to 20: zero-padded to N digits.
+        // %d, or %0Nd: zero-padded to N digits, N from 1 to 20.
+        const auto refuse = [&] {
+            throw CliError("output name " + quoted(pattern) + ": only %d, %0Nd (N from 1 to 20) and %% may follow a %");
+        };
         std::size_t j = i + 1;
         std::size_t width = 0;
-        bool padded = j < pattern.size() && pattern[j] == '0';
-        if (padded) {
-            ++j;
-            const std::size_t digits = j;
-            while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j])) && j - digits < 3) {
+        if (j < pattern.size() && pattern[j] == '0') {
+            const std::size_t first = ++j;
+            while (j < pattern.size() && j - first < 2 && std::isdigit(static_cast<unsigned char>(pattern[j]))) {
                 width = width * 10 + std::size_t(pattern[j++] - '0');
             }
-            padded = j > digits && pattern[digits] != '0' && width <= 20;
+            if (j == first || pattern[first] == '0' || width > 20) refuse();
         }
-        if (j >= pattern.size() || pattern[j] != 'd' || (pattern[i + 1] == '0' && !padded)) {
-            throw CliError("output name " + quoted(pattern) + ": only %d, %0Nd (N from 1 to 20) and %% may follow a %");
-        }
+        if (j >= pattern.size() || pattern[j] != 'd') refuse();
         std::string digits = std::to_string(index);
         if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
         name += digits;

@@ -43,6 +43,9 @@ struct Invocation {
     const char* errorContains;  // "" when stderr must be empty
 };
 
+// The name of a temporary output file (".veltrace-XXXXXX").
+inline bool isTemporaryName(const std::string& name) { return name.rfind(".veltrace-", 0) == 0; }
+
 inline int lineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
 
 class Cli : public ::testing::Test {

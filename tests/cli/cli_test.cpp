@@ -184,4 +184,15 @@ TEST_F(Cli, ControlsCommands) {
     EXPECT_EQ(project["undo_groups"][0]["actions"].size(), 6u);
 }
 
+TEST_F(Cli, ZeroDashAndGapDrawTheLineSolid) {
+    const RunResult r = run("render --width 100 --height 40 --set Start=10,20 --set End=90,20 --set 'Line Width=8' "
+                            "--set 'Enable Dash=on' --set Dash=0 --set Gap=0 --set 'Style/Color=#0000ff' -o dash.png");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto frame = readWorldPng((dir / "dash.png").string());
+    for (int x = 10; x < 90; x += 5) {
+        EXPECT_EQ(frame->at(x, 20).alpha, 255) << x;
+        EXPECT_EQ(frame->at(x, 20).blue, 255) << x;
+    }
+}
+
 }  // namespace
