@@ -23,7 +23,16 @@
 namespace {
 
 const char* const kCommands[] = {"render", "paths", "params", "ui", "create-nulls", "bench"};
-constexpr const char* kCommandList = "render, paths, params, ui, create-nulls or bench";
+
+// "render, paths, ... or bench".
+std::string commandList() {
+    std::string list;
+    for (const char* command : kCommands) {
+        if (!list.empty()) list += command == std::end(kCommands)[-1] ? " or " : ", ";
+        list += command;
+    }
+    return list;
+}
 
 // The numeric options as typed: read with the one number grammar of
 // --set (parseNumber) once the command line is parsed.
@@ -185,14 +194,14 @@ int writeStandardOutput(const std::string& text) {
 
 // "unknown command" for a first word that names none; "" otherwise.
 std::string unknownCommand(int argc, char** argv) {
-    if (argc < 2) return std::string("a command is required: ") + kCommandList + " ('veltrace --help' describes them)";
+    if (argc < 2) return "a command is required: " + commandList() + " ('veltrace --help' describes them)";
     const std::string first = argv[1];
     if (first.empty() || first[0] == '-') return "";
     for (const char* command : kCommands) {
         if (first == command) return "";
     }
     const std::string name = quoted(first);
-    return "unknown command '" + name.substr(1, name.size() - 2) + "'; the commands are " + kCommandList;
+    return "unknown command '" + name.substr(1, name.size() - 2) + "'; the commands are " + commandList();
 }
 
 int run(int argc, char** argv) {
