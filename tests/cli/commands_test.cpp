@@ -10,6 +10,7 @@ namespace {
 
 using namespace cli_testing;
 
+// Each description in a help text ends a sentence.
 void expectWholeSentences(const std::string& help, const std::string& what) {
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);) {

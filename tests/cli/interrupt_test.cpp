@@ -21,6 +21,9 @@ namespace {
 
 using namespace cli_testing;
 
+// veltrace started with args in the background, stderr to dir/err.txt, with
+// the default action for SIGINT and SIGTERM and no signal blocked, as a
+// shell's foreground job gets them.
 class Child {
 public:
     Child(const fs::path& dir, const std::vector<std::string>& args) {
