@@ -2,15 +2,16 @@
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
-#include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <new>
 
 #include "cli/cli_error.h"
 #include "cli/image_files.h"
 #include "cli/param_names.h"
-#include "cli/preset.h"
+#include "cli/preset_file.h"
 #include "engine/frame.h"
 
 EffectError::EffectError(const std::string& what, PF_Err code) : std::runtime_error(what), code_(code) {}
@@ -26,6 +27,52 @@ std::string effectErrorName(PF_Err code) {
         default: return "an unknown error";
     }
 }
+
+namespace {
+
+cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
+    return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                      : CAIRO_STATUS_WRITE_ERROR;
+}
+
+bool anyPixelShows(const HostWorld& layer) {
+    for (int y = 0; y < layer.height(); ++y) {
+        for (int x = 0; x < layer.width(); ++x) {
+            if (layer.at(x, y).alpha != 0) return true;
+        }
+    }
+    return false;
+}
+
+// Paints layer onto target at the origin, one layer pixel to one unit, as
+// an image: in an SVG the PNG of the layer's own bytes, in a PDF cairo's
+// image of them.
+void paintLayer(cairo_surface_t* target, const HostWorld& layer) {
+    const int w = layer.width();
+    const int h = layer.height();
+    CairoSurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
+    unsigned char* data = cairo_image_surface_get_data(image.get());
+    const int stride = cairo_image_surface_get_stride(image.get());
+    const auto premultiplied = [](unsigned c, unsigned a) { return (c * a + 127) / 255; };
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+        for (int x = 0; x < w; ++x) {
+            const PF_Pixel& p = layer.at(x, y);
+            row[x] = std::uint32_t{p.alpha} << 24 | premultiplied(p.red, p.alpha) << 16 |
+                     premultiplied(p.green, p.alpha) << 8 | premultiplied(p.blue, p.alpha);
+        }
+    }
+    cairo_surface_mark_dirty(image.get());
+    auto* png = new std::vector<std::uint8_t>(encodeWorldPng(layer));
+    cairo_surface_set_mime_data(image.get(), CAIRO_MIME_TYPE_PNG, png->data(), png->size(),
+                                [](void* closure) { delete static_cast<std::vector<std::uint8_t>*>(closure); }, png);
+    CairoContextPtr cr(cairo_create(target));
+    cairo_set_source_surface(cr.get(), image.get(), 0, 0);
+    cairo_paint(cr.get());
+}
+
+}  // namespace
 
 FrameJob::FrameJob(const FrameOptions& options) : downsample_(options.downsample) {
     if (options.downsample < 1) throw CliError("--downsample must be 1 or more");
@@ -62,19 +109,27 @@ std::unique_ptr<HostWorld> FrameJob::render() {
 }
 
 void FrameJob::renderVector(const std::string& path) {
-    const std::string extension = std::filesystem::path(path).extension().string();
-    writeFileAtomically(path, [&](const std::string& temporary) {
-        const double w = effect_->layer().width();
-        const double h = effect_->layer().height();
-        CairoSurfacePtr surface(extension == ".svg" ? cairo_svg_surface_create(temporary.c_str(), w, h)
-                                                    : cairo_pdf_surface_create(temporary.c_str(), w, h));
+    const bool svg = std::filesystem::path(path).extension() == ".svg";
+    const double w = effect_->layer().width();
+    const double h = effect_->layer().height();
+    writeFileAtomically(path, [&](std::FILE* stream) {
+        CairoSurfacePtr surface(svg ? cairo_svg_surface_create_for_stream(writeToStream, stream, w, h)
+                                    : cairo_pdf_surface_create_for_stream(writeToStream, stream, w, h));
         cairo_surface_t* target = surface.get();
         myParams p{};
         fillRecord(&p, params(), 1.0 / downsample_);
-        const FrameContexts frame = drawFrame(&p, params().data(), std::move(surface));
+        // The host's transfer puts the layer behind the drawing: here the
+        // layer's image comes first and the vectors are drawn over it.
+        if (p.compositeOverOriginal && anyPixelShows(effect_->layer())) paintLayer(target, effect_->layer());
+        FrameContexts frame;  // holds the surface until it is finished
+        try {
+            frame = drawFrame(&p, params().data(), std::move(surface));
+        } catch (int err) {
+            throw EffectError("drawing failed", err);
+        }
         cairo_surface_finish(target);
         if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
-            throw CliError("cannot write " + path + ": " + cairo_status_to_string(cairo_surface_status(target)));
+            throw CliError("cannot write " + quoted(path) + ": " + cairo_status_to_string(cairo_surface_status(target)));
         }
     });
 }
@@ -83,7 +138,7 @@ FramePaths FrameJob::paths() {
     myParams p{};
     fillRecord(&p, params(), 1.0 / downsample_);
     FramePaths paths;
-    drawFrame(&p, params().data(), imageSurface(effect_->layer().width(), effect_->layer().height()),
-              [&](const myParams& drawn) { paths = copyFramePaths(drawn); });
+    // On a surface without pixels the strokes after the paths cost nothing.
+    drawFrame(&p, params().data(), imageSurface(0, 0), [&](const myParams& drawn) { paths = copyFramePaths(drawn); });
     return paths;
 }

@@ -46,7 +46,10 @@ public:
     std::unique_ptr<HostWorld> render();
 
     // The same frame drawn by the engine onto an SVG or PDF surface at path
-    // (no pixel transfer, no composite).
+    // (no pixel transfer); with "Composite Over Original" on, the layer's
+    // pixels are placed behind the vectors as an image, unless the layer is
+    // wholly transparent. Throws CliError when the file cannot be written,
+    // EffectError when cairo refused the drawing.
     void renderVector(const std::string& path);
 
     // The sub-paths of the frame.

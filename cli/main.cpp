@@ -2,34 +2,76 @@
 // built module through the test host as a compositing host would.
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "cli/cli_error.h"
 #include "cli/controls_commands.h"
 #include "cli/frame_job.h"
 #include "cli/image_files.h"
+#include "cli/output_files.h"
 #include "cli/param_names.h"
 #include "cli/sequence.h"
 #include "controls/param_table.h"
 
 namespace {
 
-void addFrameOptions(CLI::App* command, FrameOptions& options) {
-    auto* width = command->add_option("--width", options.width, "Layer width in pixels (default 1920)")
-                      ->check(CLI::Range(1, 32767));
-    auto* height = command->add_option("--height", options.height, "Layer height in pixels (default 1080)")
-                       ->check(CLI::Range(1, 32767));
-    command->add_option("--input", options.input, "PNG image used as the layer; its size sets the layer's")
+const char* const kCommands[] = {"render", "paths", "params", "ui", "create-nulls", "bench"};
+
+// "render, paths, ... or bench".
+std::string commandList() {
+    std::string list;
+    for (const char* command : kCommands) {
+        if (!list.empty()) list += command == std::end(kCommands)[-1] ? " or " : ", ";
+        list += command;
+    }
+    return list;
+}
+
+// The numeric options as typed: read with the one number grammar of
+// --set (parseNumber) once the command line is parsed.
+struct FrameOptionTexts {
+    std::string width, height, downsample;
+};
+
+void addValueOptions(CLI::App* command, FrameOptions& options) {
+    command->add_option("--set", options.sets,
+                        "NAME=VALUE: sets a parameter, named by index or name (see 'veltrace params'); "
+                        "repeatable.")
+        ->type_name("NAME=VALUE");
+    command->add_option("--params", options.preset,
+                        "JSON preset: an object of NAME: VALUE pairs (as 'veltrace ui' prints them under "
+                        "\"values\"), applied before --set.")
+        ->type_name("FILE");
+}
+
+void addFrameOptions(CLI::App* command, FrameOptions& options, FrameOptionTexts& texts) {
+    auto* width = command->add_option("--width", texts.width, "Layer width in pixels, 1 to 32767 (default 1920).")
+                      ->type_name("PIXELS");
+    auto* height = command->add_option("--height", texts.height, "Layer height in pixels, 1 to 32767 (default 1080).")
+                       ->type_name("PIXELS");
+    command->add_option("--input", options.input,
+                        "PNG image used as the layer: its size sets the layer's size, and its pixels are what "
+                        "\"Composite Over Original\" puts behind the drawing.")
+        ->type_name("FILE")
         ->excludes(width)
         ->excludes(height);
-    command->add_option("--downsample", options.downsample, "Render at 1/N resolution, as a host's preview does")
-        ->check(CLI::Range(1, 64));
-    command->add_option("--set", options.sets,
-                        "NAME=VALUE: a parameter by index or name (see 'veltrace params'), repeatable");
-    command->add_option("--params", options.preset, "JSON preset: an object of NAME: VALUE, applied before --set");
+    command->add_option("--downsample", texts.downsample,
+                        "Render at 1/N resolution, N from 1 to 64, as a host's preview does (default 1).")
+        ->type_name("N");
+    addValueOptions(command, options);
+}
+
+void applyFrameOptionTexts(const FrameOptionTexts& texts, FrameOptions& options) {
+    if (!texts.width.empty()) options.width = parseWholeOption("--width", texts.width, 1, 32767);
+    if (!texts.height.empty()) options.height = parseWholeOption("--height", texts.height, 1, 32767);
+    if (!texts.downsample.empty()) options.downsample = parseWholeOption("--downsample", texts.downsample, 1, 64);
 }
 
 nlohmann::json pathJson(const std::vector<PathElement>& path) {
@@ -42,33 +84,45 @@ nlohmann::json pathJson(const std::vector<PathElement>& path) {
     return elements;
 }
 
+// JSON as printed: text that is not UTF-8 cannot reach it, but would be
+// shown as U+FFFD rather than end the command.
+std::string printed(const nlohmann::json& json, int indent = -1) {
+    return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 int render(const FrameOptions& options, const std::string& output, SequenceOptions sequence) {
     const std::string extension = std::filesystem::path(output).extension().string();
     if (extension != ".png" && extension != ".svg" && extension != ".pdf") {
-        throw CliError("cannot write " + output + ": the name must end in .png, .svg or .pdf");
+        throw CliError("cannot write " + quoted(output) + ": the name must end in .png, .svg or .pdf");
     }
-    const bool isSequence = sequence.frames > 1 || !sequence.animate.empty();
-    if (isSequence && extension != ".png") throw CliError("a sequence is written as PNG files");
-    if (isSequence) frameFileName(output, 0);  // refuse a bad name before loading anything
+    // A name with '%' is always a pattern; more than one frame needs one.
+    const int numbered = frameNumberConversions(output);
+    if (sequence.frames > 1 && numbered == 0) {
+        throw CliError("output name " + quoted(output) + " needs exactly one %d for the frame number when --frames is " +
+                       std::to_string(sequence.frames) + " (e.g. out_%04d.png)");
+    }
+    if (extension != ".png" && sequence.frames > 1) throw CliError("a sequence is written as PNG files");
+    if (extension != ".png" && !sequence.animate.empty()) throw CliError("--animate renders PNG files only");
     FrameJob job(options);
-    if (isSequence) {
-        sequence.outputPattern = output;
+    sequence.outputPattern = output;
+    if (sequence.frames > 1 || !sequence.animate.empty()) {
         renderSequence(job, sequence);
         return 0;
     }
+    const std::string name = singleFileName(output);
+    expectOutputFiles(1);
     if (extension == ".png") {
-        writeWorldPng(*job.render(), output);
+        writeWorldPng(*job.render(), name);
     } else {
-        job.renderVector(output);
+        job.renderVector(name);
     }
     return 0;
 }
 
-int paths(const FrameOptions& options) {
+std::string paths(const FrameOptions& options) {
     FrameJob job(options);
     const FramePaths frame = job.paths();
-    std::cout << nlohmann::json{{"main", pathJson(frame.main)}, {"handles", pathJson(frame.handles)}}.dump() << "\n";
-    return 0;
+    return printed({{"main", pathJson(frame.main)}, {"handles", pathJson(frame.handles)}}) + "\n";
 }
 
 nlohmann::json paramJson(int index, const PF_ParamDef& def) {
@@ -85,7 +139,7 @@ nlohmann::json paramJson(int index, const PF_ParamDef& def) {
     return row;
 }
 
-int listParams(bool json) {
+std::string listParams(bool json) {
     FrameOptions options;
     FrameJob job(options);
     nlohmann::json rows = nlohmann::json::array();
@@ -93,100 +147,180 @@ int listParams(bool json) {
         if (job.params()[index].param_type == PF_Param_GROUP_END) continue;
         rows.push_back(paramJson(index, job.params()[index]));
     }
-    if (json) {
-        std::cout << rows.dump(2) << "\n";
-        return 0;
-    }
-    std::printf("%-5s %-36s %-9s %-24s %-16s %s\n", "index", "name", "kind", "default", "valid", "id");
+    if (json) return printed(rows, 2) + "\n";
+    const auto line = [](const char* format, auto... values) {
+        char buffer[256];
+        std::snprintf(buffer, sizeof buffer, format, values...);
+        return std::string(buffer);
+    };
+    std::string table = line("%-5s %-36s %-9s %-24s %-18s %s\n", "index", "name", "kind", "default", "valid", "id");
     for (const auto& row : rows) {
+        // Ranges as the control shows them, in the syntax --set reads.
         std::string valid;
-        if (row.contains("valid")) valid = nlohmann::json(row["valid"][0]).dump() + " .. " + nlohmann::json(row["valid"][1]).dump();
+        if (row.contains("valid")) {
+            valid = formatNumber(row["valid"][0].get<double>()) + " .. " + formatNumber(row["valid"][1].get<double>());
+        }
         if (row.contains("choices")) valid = row["choices"].get<std::string>();
-        std::printf("%-5d %-36s %-9s %-24s %-16s %d\n", row["index"].get<int>(),
-                    row["spelling"].get<std::string>().c_str(), row["kind"].get<std::string>().c_str(),
-                    row.value("default", std::string()).c_str(), valid.c_str(), row["id"].get<int>());
+        table += line("%-5d %-36s %-9s %-24s %-18s %d\n", row["index"].get<int>(),
+                      row["spelling"].get<std::string>().c_str(), row["kind"].get<std::string>().c_str(),
+                      row.value("default", std::string()).c_str(), valid.c_str(), row["id"].get<int>());
     }
-    return 0;
+    return table;
 }
 
-}  // namespace
+void requireUtf8(const char* option, const std::string& text) {
+    if (!isValidUtf8(text)) throw CliError(std::string(option) + " is not valid UTF-8: " + quoted(text));
+}
 
-int main(int argc, char** argv) {
-    CLI::App app{"veltrace: renders frames of the Veltrace effect through its module"};
+// Writes text to standard output and closes it: the command fails when
+// the text does not reach its file, whether a write says so or the close
+// does (where a network file system may report it only then).
+int writeStandardOutput(const std::string& text) {
+    std::size_t done = 0;
+    int error = 0;
+    while (done < text.size() && error == 0) {
+        const ssize_t n = write(STDOUT_FILENO, text.data() + done, text.size() - done);
+        if (n > 0) {
+            done += std::size_t(n);
+        } else if (n < 0 && errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (error == 0 && close(STDOUT_FILENO) != 0 && errno != EBADF && errno != EINTR) error = errno;
+    if (error == 0) return 0;
+    std::fprintf(stderr, "veltrace: cannot write standard output: %s\n", std::strerror(error));
+    return 1;
+}
+
+// "unknown command" for a first word that names none; "" otherwise.
+std::string unknownCommand(int argc, char** argv) {
+    if (argc < 2) return "a command is required: " + commandList() + " ('veltrace --help' describes them)";
+    const std::string first = argv[1];
+    if (first.empty() || first[0] == '-') return "";
+    for (const char* command : kCommands) {
+        if (first == command) return "";
+    }
+    const std::string name = quoted(first);
+    return "unknown command '" + name.substr(1, name.size() - 2) + "'; the commands are " + commandList();
+}
+
+int run(int argc, char** argv) {
+    CLI::App app{"veltrace: renders frames of the Veltrace effect through its module."};
+    app.set_help_flag("-h,--help", "Print this help and exit.");
+    app.footer(std::string("Every command loads the module built with this tool, ") + VELTRACE_DEFAULT_MODULE +
+               "; the environment variable VELTRACE_MODULE, when set, names another module file to load "
+               "instead.\n'veltrace COMMAND --help' describes a command's options. Exit codes: 0 done; 1 the "
+               "effect or the system failed (an error code from the effect, a module that does not load, a failed "
+               "write to standard output); 2 bad input; 130, 143 and 129 interrupted by SIGINT, SIGTERM and "
+               "SIGHUP.\n");
     app.require_subcommand(1);
     FrameOptions options;
+    FrameOptionTexts texts;
     std::string output = "veltrace.png";
     bool json = false;
 
     SequenceOptions sequence;
-    CLI::App* renderCommand =
-        app.add_subcommand("render", "Render one frame to a PNG, SVG or PDF file, or a sequence of PNG files");
-    renderCommand->add_option("-o,--output", output,
-                              "Output file: .png (the effect's pixels), .svg or .pdf; for a sequence a name "
-                              "with %d or %0Nd for the frame number, e.g. out_%04d.png")
-        ->capture_default_str();
-    addFrameOptions(renderCommand, options);
-    renderCommand->add_option("--frames", sequence.frames, "Render N frames, in parallel on all cores")
-        ->check(CLI::Range(1, 1000000));
-    renderCommand->add_option("--fps", sequence.fps, "Frame rate of the sequence (reported; default 30)")
-        ->check(CLI::PositiveNumber);
-    renderCommand->add_option("--animate", sequence.animate,
-                              "NAME=FROM:TO: a slider, point or colour going linearly from FROM at the first "
-                              "frame to TO at the last; repeatable");
+    std::string framesText, fpsText;
+    CLI::App* renderCommand = app.add_subcommand(
+        "render", "Render one frame to a PNG, SVG or PDF file, or a sequence of frames to PNG files.");
+    renderCommand
+        ->add_option("-o,--output", output,
+                     "Output file: .png (the effect's pixels), .svg or .pdf (the drawing as vectors, over the "
+                     "input image when \"Composite Over Original\" is on). A name with %d, or %0Nd for N "
+                     "digits, is numbered with the frame (e.g. out_%04d.png); %% writes a %. Default "
+                     "veltrace.png.")
+        ->type_name("FILE");
+    addFrameOptions(renderCommand, options, texts);
+    renderCommand
+        ->add_option("--frames", framesText,
+                     "Render N frames, 1 to 1000000, in parallel on all cores; more than one needs a numbered "
+                     "output name (default 1).")
+        ->type_name("N");
+    renderCommand
+        ->add_option("--fps", fpsText, "Frame rate of the sequence, 1 to 999; it is only reported (default 30).")
+        ->type_name("RATE");
+    renderCommand
+        ->add_option("--animate", sequence.animate,
+                     "NAME=FROM:TO: a slider, point or colour going linearly from FROM at the first frame to TO "
+                     "at the last; repeatable.")
+        ->type_name("NAME=FROM:TO");
 
-    int benchFrameCount = 20;
-    CLI::App* benchCommand =
-        app.add_subcommand("bench", "Time renders through the module without writing files; print JSON");
-    benchCommand->add_option("--frames", benchFrameCount, "Number of frames (default 20)")->check(CLI::Range(1, 100000));
-    addFrameOptions(benchCommand, options);
-    CLI::App* pathsCommand = app.add_subcommand("paths", "Print the frame's sub-paths as JSON");
-    addFrameOptions(pathsCommand, options);
-    CLI::App* paramsCommand = app.add_subcommand("params", "List the parameters and how to name them");
-    paramsCommand->add_flag("--json", json, "Print JSON");
+    std::string benchFramesText;
+    CLI::App* benchCommand = app.add_subcommand(
+        "bench", "Time renders through the module without writing files, and print the times as JSON.");
+    benchCommand->add_option("--frames", benchFramesText, "Number of frames to time, 1 to 100000 (default 20).")
+        ->type_name("N");
+    addFrameOptions(benchCommand, options, texts);
+    CLI::App* pathsCommand = app.add_subcommand("paths", "Print the frame's sub-paths as JSON.");
+    addFrameOptions(pathsCommand, options, texts);
+    CLI::App* paramsCommand = app.add_subcommand("params", "List the parameters, how to name them and their values.");
+    paramsCommand->add_flag("--json", json, "Print JSON.");
 
     std::vector<std::string> changed;
     CLI::App* uiCommand = app.add_subcommand(
         "ui", "Apply the values, send an interface update, then for each --changed the user-changed command and "
-              "another update; print what is hidden, Curvature's range and every value as JSON");
-    uiCommand->add_option("--set", options.sets, "NAME=VALUE, as for render; repeatable");
-    uiCommand->add_option("--changed", changed, "A parameter the user changed, by index or name; repeatable");
+              "another update; print what is hidden, Curvature's range and every value as JSON.");
+    addValueOptions(uiCommand, options);
+    uiCommand->add_option("--changed", changed, "A parameter the user changed, by index or name; repeatable.")
+        ->type_name("NAME");
 
     NullNamesOptions names;
     CLI::App* nullsCommand = app.add_subcommand(
-        "create-nulls", "Press Create Nulls in a fresh project and print the project as JSON");
-    nullsCommand->add_option("--layer-name", names.layerName, "Name of the layer carrying the effect")
-        ->capture_default_str();
-    nullsCommand->add_option("--source-name", names.sourceName, "Name of the layer's source item")
-        ->capture_default_str();
-    nullsCommand->add_option("--effect-name", names.effectName, "Name of the effect instance")->capture_default_str();
-    nullsCommand->add_option("--set", options.sets, "NAME=VALUE, as for render; repeatable");
+        "create-nulls", "Press Create Nulls in a fresh project and print the project as JSON.");
+    nullsCommand
+        ->add_option("--layer-name", names.layerName,
+                     "Name of the layer carrying the effect, in UTF-8 (default \"Shape Layer 1\"). The host hands "
+                     "the effect at most 31 bytes of it.")
+        ->type_name("NAME");
+    nullsCommand
+        ->add_option("--source-name", names.sourceName,
+                     "Name of the layer's source item, used when the layer name is empty (default \"Shape Layer "
+                     "1\").")
+        ->type_name("NAME");
+    nullsCommand->add_option("--effect-name", names.effectName, "Name of the effect instance (default \"Veltrace\").")
+        ->type_name("NAME");
+    addValueOptions(nullsCommand, options);
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) return app.exit(e);
-        std::fprintf(stderr, "veltrace: %s\n", e.what());
+    if (const std::string problem = unknownCommand(argc, argv); !problem.empty()) {
+        std::fprintf(stderr, "veltrace: %s\n", problem.c_str());
         return 2;
     }
     try {
-        if (renderCommand->parsed()) return render(options, output, sequence);
-        if (benchCommand->parsed()) {
-            FrameJob job(options);
-            std::cout << benchFrames(job, benchFrameCount).dump() << "\n";
-            return 0;
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) {
+            std::ostringstream help;
+            app.exit(e, help, std::cerr);
+            return writeStandardOutput(help.str());
         }
-        if (pathsCommand->parsed()) return paths(options);
+        std::fprintf(stderr, "veltrace: %s\n", shortened(e.what(), 200).c_str());
+        return 2;
+    }
+    try {
+        applyFrameOptionTexts(texts, options);
+        if (renderCommand->parsed()) {
+            if (!framesText.empty()) sequence.frames = parseWholeOption("--frames", framesText, 1, 1000000);
+            if (!fpsText.empty()) sequence.fps = parseNumberOption("--fps", fpsText, 1, 999);
+            return render(options, output, sequence);
+        }
+        if (benchCommand->parsed()) {
+            const int frames = benchFramesText.empty() ? 20 : parseWholeOption("--frames", benchFramesText, 1, 100000);
+            FrameJob job(options);
+            return writeStandardOutput(printed(benchFrames(job, frames)) + "\n");
+        }
+        if (pathsCommand->parsed()) return writeStandardOutput(paths(options));
         if (uiCommand->parsed()) {
             FrameJob job(options);
-            std::cout << controlsState(job, changed).dump() << "\n";
-            return 0;
+            return writeStandardOutput(printed(controlsState(job, changed)) + "\n");
         }
         if (nullsCommand->parsed()) {
+            requireUtf8("--layer-name", names.layerName);
+            requireUtf8("--source-name", names.sourceName);
+            requireUtf8("--effect-name", names.effectName);
             FrameJob job(options);
-            std::cout << createNullsProject(job, names).dump(2) << "\n";
-            return 0;
+            return writeStandardOutput(printed(createNullsProject(job, names), 2) + "\n");
         }
-        return listParams(json);
+        return writeStandardOutput(listParams(json));
     } catch (const CliError& e) {
         std::fprintf(stderr, "veltrace: %s\n", e.what());
         return 2;
@@ -195,7 +329,14 @@ int main(int argc, char** argv) {
                      effectErrorName(e.code()).c_str());
         return 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "veltrace: %s\n", e.what());
+        std::fprintf(stderr, "veltrace: %s\n", shortened(e.what(), 200).c_str());
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    handleInterruptions();
+    return run(argc, argv);
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +13,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/image_files.h"
+#include "cli/output_files.h"
 #include "cli/param_names.h"
 
 namespace {
@@ -23,19 +24,18 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// "x" or "x,y" in the number grammar of --set; nothing when any is bad.
 std::vector<double> numbers(const std::string& text) {
     std::vector<double> values;
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end) {
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', begin);
         double v = 0;
-        const auto [next, ec] = std::from_chars(p, end, v);
-        if (ec != std::errc()) return {};
+        if (!parseNumber(text.substr(begin, comma - begin), &v)) return {};
         values.push_back(v);
-        p = next;
-        if (p < end && *p++ != ',') return {};
+        if (comma == std::string::npos) return values;
+        begin = comma + 1;
     }
-    return values;
 }
 
 // One animated parameter: its index and its value at each end.
@@ -54,7 +54,7 @@ std::vector<double> colourChannels(const std::string& text) {
 Animation parseAnimation(const std::string& text, const ParamArray& params) {
     const auto [name, range] = splitAssignment(text);
     const auto colon = range.find(':');
-    if (colon == std::string::npos) throw CliError("--animate wants NAME=FROM:TO, got \"" + text + "\"");
+    if (colon == std::string::npos) throw CliError("--animate wants NAME=FROM:TO, got " + quoted(text));
     const int index = resolveParamName(name);
     const PF_ParamType kind = const_cast<ParamArray&>(params)[index].param_type;
     const bool colour = kind == PF_Param_COLOR;
@@ -68,7 +68,7 @@ Animation parseAnimation(const std::string& text, const ParamArray& params) {
                 colour ? colourChannels(toText) : numbers(toText), colour};
     const std::size_t arity = kind == PF_Param_FLOAT_SLIDER ? 1 : kind == PF_Param_POINT ? 2 : 3;
     if (a.from.size() != arity || a.to.size() != arity) {
-        throw CliError("--animate: bad FROM:TO \"" + range + "\" for " + paramSpelling(index));
+        throw CliError("--animate: bad FROM:TO " + quoted(range) + " for " + paramSpelling(index));
     }
     return a;
 }
@@ -97,6 +97,7 @@ public:
         std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(std::size_t(filled), '#').c_str(),
                      std::string(std::size_t(kWidth - filled), ' ').c_str(), done_, total_);
         if (done_ == total_) std::fprintf(stderr, "\n");
+        setProgressLineOpen(done_ != total_);
     }
 
 private:
@@ -124,9 +125,12 @@ nlohmann::json benchFrames(FrameJob& job, int frames) {
     return {{"frames", frames}, {"min_ms", times.front()}, {"median_ms", median}, {"max_ms", times.back()}};
 }
 
-std::string frameFileName(const std::string& pattern, int index) {
+namespace {
+
+// The pattern expanded for index; the number of %d conversions in *count.
+std::string expandPattern(const std::string& pattern, int index, int* count) {
     std::string name;
-    int conversions = 0;
+    *count = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != '%') {
             name += pattern[i];
@@ -137,28 +141,59 @@ std::string frameFileName(const std::string& pattern, int index) {
             ++i;
             continue;
         }
+        // %d, or %0Nd: zero-padded to N digits, N from 1 to 20.
+        const auto refuse = [&] {
+            throw CliError("output name " + quoted(pattern) + ": only %d, %0Nd (N from 1 to 20) and %% may follow a %");
+        };
         std::size_t j = i + 1;
-        const bool zero = j < pattern.size() && pattern[j] == '0';
-        int width = 0;
-        while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j])) && width < 100) {
-            width = width * 10 + (pattern[j++] - '0');
+        std::size_t width = 0;
+        if (j < pattern.size() && pattern[j] == '0') {
+            const std::size_t first = ++j;
+            while (j < pattern.size() && j - first < 2 && std::isdigit(static_cast<unsigned char>(pattern[j]))) {
+                width = width * 10 + std::size_t(pattern[j++] - '0');
+            }
+            if (j == first || pattern[first] == '0' || width > 20) refuse();
         }
-        if (j >= pattern.size() || pattern[j] != 'd') {
-            throw CliError("output name \"" + pattern + "\": only %d, %0Nd and %% may follow a %");
-        }
+        if (j >= pattern.size() || pattern[j] != 'd') refuse();
         std::string digits = std::to_string(index);
-        if (int(digits.size()) < width) digits.insert(0, std::size_t(width) - digits.size(), zero ? '0' : ' ');
+        if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
         name += digits;
-        ++conversions;
+        ++*count;
         i = j;
     }
-    if (conversions != 1) throw CliError("output name \"" + pattern + "\" needs exactly one %d for the frame number");
     return name;
+}
+
+}  // namespace
+
+int frameNumberConversions(const std::string& pattern) {
+    int count = 0;
+    expandPattern(pattern, 0, &count);
+    if (count > 1) throw CliError("output name " + quoted(pattern) + " has more than one %d");
+    return count;
+}
+
+std::string frameFileName(const std::string& pattern, int index) {
+    if (frameNumberConversions(pattern) != 1) {
+        throw CliError("output name " + quoted(pattern) + " needs exactly one %d for the frame number");
+    }
+    int count = 0;
+    return expandPattern(pattern, index, &count);
+}
+
+std::string singleFileName(const std::string& pattern) {
+    frameNumberConversions(pattern);
+    int count = 0;
+    return expandPattern(pattern, 0, &count);
 }
 
 void renderSequence(FrameJob& job, const SequenceOptions& options) {
     if (options.frames < 1) throw CliError("--frames must be 1 or more");
-    frameFileName(options.outputPattern, 0);  // refuse a bad pattern before any work
+    // Refuse a bad name before any work; one frame may have a plain name.
+    const auto fileName = [&](int i) {
+        return options.frames == 1 ? singleFileName(options.outputPattern) : frameFileName(options.outputPattern, i);
+    };
+    fileName(0);
     std::vector<Animation> animations;
     for (const std::string& text : options.animate) animations.push_back(parseAnimation(text, job.params()));
     const auto valuesAt = [&](int i) {
@@ -177,6 +212,7 @@ void renderSequence(FrameJob& job, const SequenceOptions& options) {
     }
 
     const auto start = Clock::now();
+    expectOutputFiles(options.frames);
     Progress progress(options.frames);
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
@@ -191,7 +227,7 @@ void renderSequence(FrameJob& job, const SequenceOptions& options) {
                 auto output = job.effect().newOutput();
                 const PF_Err err = job.effect().renderCommand(*output, params);
                 if (err != PF_Err_NONE) throw EffectError("frame " + std::to_string(i) + ": render failed", err);
-                writeWorldPng(*output, frameFileName(options.outputPattern, i));
+                writeWorldPng(*output, fileName(i));
                 progress.frameDone();
             } catch (const CliError& e) {
                 const std::lock_guard lock(errorMutex);
@@ -210,7 +246,8 @@ void renderSequence(FrameJob& job, const SequenceOptions& options) {
     for (std::thread& thread : threads) thread.join();
     if (firstError) std::rethrow_exception(firstError);
     if (!isatty(STDERR_FILENO)) {
-        std::fprintf(stderr, "rendered %d frames (%.2f s at %g fps) on %u threads in %.2f s\n", options.frames,
-                     options.frames / options.fps, options.fps, workers, millisecondsSince(start) / 1000.0);
+        std::fprintf(stderr, "rendered %d frame%s (%.2f s at %s fps) on %u thread%s in %.2f s\n", options.frames,
+                     options.frames == 1 ? "" : "s", options.frames / options.fps, formatNumber(options.fps).c_str(),
+                     workers, workers == 1 ? "" : "s", millisecondsSince(start) / 1000.0);
     }
 }

@@ -17,12 +17,23 @@ struct SequenceOptions {
     int frames = 1;
     double fps = 30;
     std::vector<std::string> animate;  // NAME=FROM:TO
-    std::string outputPattern;         // out_%04d.png
+    std::string outputPattern;         // out_%04d.png; a plain name for one frame
 };
 
-// The file name of frame index from a pattern with one %d (optionally
-// %0Nd) and any number of %%. Throws CliError for any other pattern.
+// Output names: every '%' of a name starts a conversion, %d (the frame
+// number), %0Nd (the number zero-padded to N digits, N from 1 to 20) or %%
+// (a '%'); any other use of '%' is refused with CliError.
+
+// The number of %d or %0Nd in pattern (0 or 1). Throws CliError for a bad
+// conversion or for more than one frame number.
+int frameNumberConversions(const std::string& pattern);
+
+// The file name of frame index from a pattern with exactly one %d or %0Nd.
 std::string frameFileName(const std::string& pattern, int index);
+
+// The file name of a single frame (number 0): a pattern expanded, a plain
+// name as it is.
+std::string singleFileName(const std::string& pattern);
 
 // Renders the frames in parallel, each to its own PNG written whole; the
 // first error stops the run and names its frame (CliError, EffectError).

@@ -4,6 +4,7 @@
 
 #include "engine/param_index.h"
 #include "engine/param_points.h"
+#include <AE_Effect.h>
 
 namespace {
 
@@ -20,9 +21,25 @@ void setSource(cairo_t* cr, const PF_PixelFloat& color, double alpha) {
     cairo_set_source_rgba(cr, double{color.red}, double{color.green}, double{color.blue}, alpha);
 }
 
+// cairo refuses a pattern of zeros (the context would go into its error
+// state and draw nothing more); such a pattern draws the line solid.
 void setDash(cairo_t* cr, double on, double off, double offset) {
+    if (on == 0.0 && off == 0.0) {
+        cairo_set_dash(cr, nullptr, 0, 0.0);
+        return;
+    }
     const double pattern[2] = {on, off};
     cairo_set_dash(cr, pattern, 2, offset);
+}
+
+// A context in cairo's error state drew nothing since the error: the frame
+// is not the one asked for. Thrown as the host error code, which the
+// command entry returns (out of memory, or any other refusal as 512).
+void throwIfRefused(cairo_t* cr) {
+    if (!cr) return;
+    const cairo_status_t status = cairo_status(cr);
+    if (status == CAIRO_STATUS_SUCCESS) return;
+    throw int{status == CAIRO_STATUS_NO_MEMORY ? PF_Err_OUT_OF_MEMORY : PF_Err_INTERNAL_STRUCT_DAMAGED};
 }
 
 void addStop(cairo_pattern_t* pattern, double offset, const PF_PixelFloat& color, double alpha) {
@@ -68,6 +85,8 @@ void strokeFrame(myParams* p, PF_ParamDef* const params[]) {
         setSource(p->handlesCr, p->handlesColor, p->handlesOpacity);
         cairo_stroke(p->handlesCr);
     }
+    throwIfRefused(p->cr);
+    if (p->handlesEnable) throwIfRefused(p->handlesCr);
 }
 
 void applyGradient(PF_ParamDef* const params[], myParams* p) {

@@ -12,7 +12,10 @@ void setupStrokeContexts(myParams* p);
 // Strokes the main path (optional outline, then the line) and the handles,
 // each context once. Changes strokeWidth and dashExtension for Projecting
 // caps. params is the host's array; only Start and End are read, for the
-// gradient. Reports nothing: a context in cairo's error state draws nothing.
+// gradient. A context cairo put in its error state (it then draws nothing)
+// throws the host error code: PF_Err_OUT_OF_MEMORY when cairo ran out of
+// memory, PF_Err_INTERNAL_STRUCT_DAMAGED for anything else. An all-zero
+// dash pattern, which cairo refuses, draws the line solid.
 void strokeFrame(myParams* p, PF_ParamDef* const params[]);
 
 // Builds the linear or radial gradient between the user's Start and End and

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/preset.h"
+#include "cli/preset_file.h"
 #include "frei0r/filter_params.h"
 #include "frei0r/frame_render.h"
 #include "resources/effect_identity.h"

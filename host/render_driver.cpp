@@ -50,7 +50,13 @@ PF_Err renderFrame(PF_InData* in_data, PF_OutData*, PF_ParamDef* params[], PF_Ef
     if (!imageSizeSupported(output->width, output->height)) {
         return clearOutput(in_data, output, PF_Err_INTERNAL_STRUCT_DAMAGED);
     }
-    const FrameContexts frame = drawFrameInBox(&p, params, output->width, output->height);
+    FrameContexts frame;
+    try {
+        frame = drawFrameInBox(&p, params, output->width, output->height);
+    } catch (int err) {
+        // cairo refused the frame: it was not drawn, and is not reported so.
+        return clearOutput(in_data, output, err);
+    }
     if (cairo_surface_status(frame.surface.get()) != CAIRO_STATUS_SUCCESS) {
         return clearOutput(in_data, output, PF_Err_INTERNAL_STRUCT_DAMAGED);
     }

@@ -102,7 +102,9 @@ void Project::copyName(const std::string& name, A_char* buffer, std::size_t size
         std::memcpy(buffer, name.data(), size);
         return;
     }
-    const std::size_t n = std::min(name.size(), size - 1);
+    std::size_t n = std::min(name.size(), size - 1);
+    // A name cut to fit ends on a UTF-8 character boundary, as a host's would.
+    while (n < name.size() && n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
     std::memcpy(buffer, name.data(), n);
     buffer[n] = '\0';
 }

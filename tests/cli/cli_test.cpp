@@ -1,68 +1,18 @@
 // The veltrace command, run as a user runs it.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "cli/frame_job.h"
 #include "cli/image_files.h"
+#include "cli_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct RunResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class Cli : public ::testing::Test {
-protected:
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("veltrace_cli_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    RunResult run(const std::string& args) {
-        const std::string command = std::string("cd '") + dir.string() + "' && '" + VELTRACE_CLI_PATH + "' " + args +
-                                    " > out.txt 2> err.txt";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
-    }
-    // Files other than the captured output.
-    std::vector<std::string> files() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::recursive_directory_iterator(dir)) {
-            const std::string name = fs::relative(e.path(), dir).string();
-            if (name != "out.txt" && name != "err.txt") names.push_back(name);
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
-
-struct Invocation {
-    const char* args;
-    int exitCode;
-    const char* errorContains;  // "" when stderr must be empty
-};
+using namespace cli_testing;
 
 TEST_F(Cli, GoodAndBadInvocations) {
     std::ofstream(dir / "preset.json") << R"({"Mode": "Pipe", "Trim Paths/End": 40, "Trim Paths/Enable": true})";
@@ -83,21 +33,21 @@ TEST_F(Cli, GoodAndBadInvocations) {
         {"render -o a.png --set 'Line Width=6000'", 2, "expected a number from 0 to 5000"},
         {"render -o a.png --set Mode=Spiral", 2, "expected one of Line|Arc|Pipe"},
         {"render -o a.png --set Mode=4", 2, "bad value \"4\" for Mode"},
-        {"render -o a.png --set Symmetrical=maybe", 2, "expected on, off, 1, 0, true or false"},
+        {"render -o a.png --set Symmetrical=maybe", 2, "expected on, off, true, false, 1 or 0"},
         {"render -o a.png --set 'Color=#12345'", 2, "ambiguous parameter \"Color\""},
-        {"render -o a.png --set 'Style/Color=#12345'", 2, "expected #rrggbb or r,g,b"},
+        {"render -o a.png --set 'Style/Color=#12345'", 2, "expected #rrggbb, #rrggbbff or r,g,b"},
         {"render -o a.png --set Start=1", 2, "expected x,y in layer pixels"},
         {"render -o a.png --set 'Create Nulls=1'", 2, "has no value to set"},
-        {"render -o a.png --set 63=1", 2, "no parameter with index 63"},
+        {"render -o a.png --set 63=1", 2, "no parameter with index \"63\""},
         {"render -o a.png --set Mode", 2, "expected NAME=VALUE"},
         {"render -o a.png --frobnicate", 2, "frobnicate"},
         {"render -o a.png --width 0", 2, "width"},
-        {"render -o a.png --input missing.png", 2, "cannot read missing.png"},
-        {"render -o a.png --input notpng.png", 2, "cannot read notpng.png"},
+        {"render -o a.png --input missing.png", 2, "cannot read \"missing.png\": No such file"},
+        {"render -o a.png --input notpng.png", 2, "cannot read \"notpng.png\": not a PNG file"},
         {"render -o a.png --params broken.json", 2, "is not valid JSON"},
         {"render -o a.txt", 2, "must end in .png, .svg or .pdf"},
-        {"render -o no/such/dir/a.png --width 8 --height 8", 2, "cannot write no/such/dir/a.png"},
-        {"", 2, "A subcommand is required"},
+        {"render -o no/such/dir/a.png --width 8 --height 8", 2, "cannot write \"no/such/dir/a.png\""},
+        {"", 2, "a command is required: render, paths, params, ui, create-nulls or bench"},
     };
     for (const Invocation& c : cases) {
         const std::vector<std::string> before = files();
@@ -188,7 +138,7 @@ TEST_F(Cli, SequencesAndBench) {
 
     const Invocation refused[] = {
         {"render --frames 3 -o plain.png", 2, "needs exactly one %d"},
-        {"render --frames 3 -o 'f_%s.png'", 2, "only %d, %0Nd and %% may follow a %"},
+        {"render --frames 3 -o 'f_%s.png'", 2, "only %d, %0Nd (N from 1 to 20) and %% may follow a %"},
         {"render --frames 3 -o 'f_%d.svg'", 2, "a sequence is written as PNG files"},
         {"render --frames 3 --animate Mode=1:2 -o 'g_%d.png'", 2, "only sliders, points and colours"},
         {"render --frames 3 --animate 'Line Width=1' -o 'g_%d.png'", 2, "wants NAME=FROM:TO"},
@@ -232,6 +182,17 @@ TEST_F(Cli, ControlsCommands) {
     EXPECT_EQ(project["expressions"]["2"], "thisComp.layer(\"Solid 1_Trace_End\").toComp([0,0,0])");
     EXPECT_EQ(project["undo_groups"][0]["name"], "Tie Nulls");
     EXPECT_EQ(project["undo_groups"][0]["actions"].size(), 6u);
+}
+
+TEST_F(Cli, ZeroDashAndGapDrawTheLineSolid) {
+    const RunResult r = run("render --width 100 --height 40 --set Start=10,20 --set End=90,20 --set 'Line Width=8' "
+                            "--set 'Enable Dash=on' --set Dash=0 --set Gap=0 --set 'Style/Color=#0000ff' -o dash.png");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto frame = readWorldPng((dir / "dash.png").string());
+    for (int x = 10; x < 90; x += 5) {
+        EXPECT_EQ(frame->at(x, 20).alpha, 255) << x;
+        EXPECT_EQ(frame->at(x, 20).blue, 255) << x;
+    }
 }
 
 }  // namespace

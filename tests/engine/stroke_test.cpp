@@ -109,6 +109,21 @@ TEST(Stroke, OutlineLineAndDashesAsCairoStrokes) {
          CAIRO_LINE_CAP_ROUND, {{8, {}, 0, 1, 0, 0, 0.25}, {4, {}, 0, 0, 0, 1, 0.5}}},
         {"colour alpha is ignored", [](DefaultParams& d) { d.color(kColor, 0, 0, 255, 0); },
          CAIRO_LINE_CAP_ROUND, {{4, {}, 0, 0, 0, 1, 1}}},
+        {"dash 0 and gap 0 draw the outline and the line solid",
+         [](DefaultParams& d) {
+             d.popup(kCapStyle, kCapButt); d.checkbox(kStrokeEnable, true); d.slider(kStrokeWidth, 4);
+             d.checkbox(kDashEnable, true); d.slider(kDash, 0); d.slider(kGap, 0); d.slider(kDashOffset, 5);
+         },
+         CAIRO_LINE_CAP_BUTT, {{8, {}, 0, 1, 0, 0, 1}, {4, {}, 0, 0, 0, 1, 1}}},
+        {"dash 0 and gap 0 with projecting caps: no outline, the line solid",
+         [](DefaultParams& d) {
+             d.popup(kCapStyle, kCapProjecting); d.checkbox(kStrokeEnable, true); d.slider(kStrokeWidth, 4);
+             d.checkbox(kDashEnable, true); d.slider(kDash, 0); d.slider(kGap, 0);
+         },
+         CAIRO_LINE_CAP_SQUARE, {{4, {}, 0, 0, 0, 1, 1}}},
+        {"dash 0 with a gap stays a dash pattern (dots with round caps)",
+         [](DefaultParams& d) { d.checkbox(kDashEnable, true); d.slider(kDash, 0); d.slider(kGap, 8); },
+         CAIRO_LINE_CAP_ROUND, {{4, {0, 8}, 0, 0, 0, 1, 1}}},
     };
     for (const StrokeCase& c : cases) {
         StrokeFixture f;
@@ -119,6 +134,7 @@ TEST(Stroke, OutlineLineAndDashesAsCairoStrokes) {
                                                                           &cairo_path_destroy);
         strokeFrame(&frame.record, f.d.params().data());
         cairo_surface_flush(frame.contexts.surface.get());
+        EXPECT_EQ(cairo_status(frame.record.cr), CAIRO_STATUS_SUCCESS) << c.name;
         EXPECT_EQ(cairo_get_line_cap(frame.record.cr), c.cap) << c.name;
         EXPECT_TRUE(pixelsOf(frame) == referencePixels(path.get(), c.cap, c.expected)) << c.name;
     }
@@ -139,7 +155,7 @@ std::uint32_t pixelAt(const EngineFrame& frame, int x, int y) {
     return v;
 }
 
-TEST(Stroke, ZeroDashAndGapDrawsOnlyTheHandles) {
+TEST(Stroke, ZeroDashAndGapDrawsTheLineAndTheHandles) {
     StrokeFixture f;
     f.d.checkbox(kDashEnable, true);
     f.d.slider(kDash, 0);
@@ -148,10 +164,30 @@ TEST(Stroke, ZeroDashAndGapDrawsOnlyTheHandles) {
     f.d.slider(kCurvature, 50);  // handles from (8, 16) to (32, 16)
     f.d.slider(kHandlesWidth, 2);
     f.d.slider(kHandlesOpacity, 100);
+    f.d.popup(kCapStyle, kCapButt);
     const EngineFrame frame = drawEngineFrame(f.d.params(), kW, kH);
-    EXPECT_EQ(cairo_status(frame.record.cr), CAIRO_STATUS_INVALID_DASH);
-    EXPECT_EQ(pixelAt(frame, 20, 16), 0xFFFF0000u) << "opaque red handle";
+    EXPECT_EQ(cairo_status(frame.record.cr), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_status(frame.record.handlesCr), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(pixelAt(frame, 20, 16), 0xFFFF0000u) << "opaque red handle over the line";
+    EXPECT_EQ(pixelAt(frame, 44, 17), 0xFF0000FFu) << "the line, solid, where no handle lies";
     EXPECT_EQ(pixelAt(frame, 20, 12), 0u);
+}
+
+// A frame cairo refused to draw must not pass for a drawn one: strokeFrame
+// throws the host error code, which the command entry returns.
+TEST(Stroke, AContextInErrorAfterTheStrokeIsAnError) {
+    StrokeFixture f;
+    f.d.checkbox(kDashEnable, true);
+    EngineFrame frame = prepareEngineFrame(f.d.params(), kW, kH);
+    drawStylePass(&frame.record, f.d.params().data());
+    frame.record.dash = -1;  // no control delivers it; cairo answers CAIRO_STATUS_INVALID_DASH
+    try {
+        strokeFrame(&frame.record, f.d.params().data());
+        ADD_FAILURE() << "strokeFrame reported success";
+    } catch (int err) {
+        EXPECT_EQ(err, PF_Err_INTERNAL_STRUCT_DAMAGED);
+    }
+    EXPECT_EQ(cairo_status(frame.record.cr), CAIRO_STATUS_INVALID_DASH);
 }
 
 TEST(Stroke, HandlesIgnoreTheOverallOpacity) {

@@ -1,0 +1,73 @@
+#include "cli/preset_file.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "cli/cli_error.h"
+#include "cli/param_names.h"
+
+namespace {
+
+// A preset's value as --set would spell it: numbers as JSON writes them
+// (the number grammar reads them all), booleans on|off, an array of
+// numbers joined by commas (a point [x, y], a colour [r, g, b]).
+std::string presetValue(const std::string& name, const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "on" : "off";
+    if (value.is_number()) return value.dump();
+    if (value.is_array() && !value.empty() &&
+        std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) { return v.is_number(); })) {
+        std::string joined;
+        for (const nlohmann::json& v : value) {
+            if (!joined.empty()) joined += ',';
+            joined += v.dump();
+        }
+        return joined;
+    }
+    throw CliError("preset value of " + quoted(name) + " must be a string, number, boolean or array of numbers");
+}
+
+// A library's message for one line: its "[json.exception...] " prefix
+// dropped, shortened like any quoted value.
+std::string jsonMessage(const nlohmann::json::exception& e) {
+    std::string message = e.what();
+    if (const auto end = message.find("] "); message.rfind("[json.exception.", 0) == 0 && end != std::string::npos) {
+        message.erase(0, end + 2);
+    }
+    return shortened(message, 160);
+}
+
+}  // namespace
+
+void applyPresetFile(ParamArray& params, const std::string& path) {
+    const std::string name = quoted(path);
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) throw CliError("cannot read preset " + name + ": " + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw CliError("cannot read preset " + name + ": it is a directory");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) throw CliError("cannot read preset " + name + ": " + std::strerror(errno));
+    std::string text;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) text.append(buffer, n);
+    if (std::ferror(file.get())) throw CliError("cannot read preset " + name + ": " + std::strerror(errno));
+    nlohmann::json preset;
+    try {
+        preset = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw CliError("preset " + name + " is not valid JSON: " + jsonMessage(e));
+    }
+    if (!preset.is_object()) throw CliError("preset " + name + " must be a JSON object of NAME: VALUE");
+    try {
+        for (const auto& [key, value] : preset.items()) {
+            setParamValue(params, resolveParamName(key), presetValue(key, value));
+        }
+    } catch (const CliError& e) {
+        throw CliError("preset " + name + ": " + e.what());
+    }
+}
