@@ -75,15 +75,17 @@ inline BlockKind classify(const std::uint32_t* src) {
     return _mm_movemask_epi8(uniform) == 0xFFFF ? BlockKind::kUniform : BlockKind::kPartial;
 }
 
+}  // namespace
+
 // n empty or opaque pixels, bytes reordered only.
-void reorderPixels(const std::uint32_t* src, std::uint32_t* dst, int n) {
+static void reorderPixels(const std::uint32_t* src, std::uint32_t* dst, int n) {
     int x = 0;
     for (; x + 4 <= n; x += 4) store(dst + x, reverseBytes(load(src + x)));
     for (; x < n; ++x) dst[x] = __builtin_bswap32(src[x]);
 }
 
 // n pixels of any alpha, as words in the output's byte order.
-void unpremultiplyPartial(const std::uint32_t* src, std::uint32_t* dst, int n) {
+static void unpremultiplyPartial(const std::uint32_t* src, std::uint32_t* dst, int n) {
     int x = 0;
     const __m128i byte = _mm_set1_epi32(0xFF);
     for (; x + 4 <= n; x += 4) {
@@ -103,7 +105,7 @@ void unpremultiplyPartial(const std::uint32_t* src, std::uint32_t* dst, int n) {
     }
 }
 
-void unpremultiplyRowSse2(const std::uint32_t* src, PF_Pixel* dst, int width) {
+static void unpremultiplyRowSse2(const std::uint32_t* src, PF_Pixel* dst, int width) {
     auto* out = reinterpret_cast<std::uint32_t*>(dst);
     int x = 0;
     while (x + kBlock <= width) {
@@ -119,29 +121,6 @@ void unpremultiplyRowSse2(const std::uint32_t* src, PF_Pixel* dst, int width) {
         x = end;
     }
     for (; x < width; ++x) dst[x] = transferPixel(src[x]);
-}
-
-}  // namespace
-
-bool transferIsaAvailable(TransferIsa isa) {
-    // Asked once: the answer cannot change while the module is loaded.
-    static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-    return isa == TransferIsa::kSse2 || avx2;
-}
-
-void unpremultiplyRow(TransferIsa isa, const std::uint32_t* src, PF_Pixel* dst, int width) {
-    int done = 0;
-    if (isa == TransferIsa::kAvx2) {
-        // Whole groups of eight; the last few pixels take the SSE2 row's scalar tail.
-        unpremultiplyGroupsAvx2(src, reinterpret_cast<std::uint32_t*>(dst), width / 8);
-        done = width / 8 * 8;
-    }
-    unpremultiplyRowSse2(src + done, dst + done, width - done);
-}
-
-void unpremultiplyRow(const std::uint32_t* src, PF_Pixel* dst, int width) {
-    const bool avx2 = transferIsaAvailable(TransferIsa::kAvx2);
-    unpremultiplyRow(avx2 ? TransferIsa::kAvx2 : TransferIsa::kSse2, src, dst, width);
 }
 
 PF_Err transferSurfaceToWorld(PF_InData* in_data, cairo_surface_t* surface, PF_EffectWorld* output) {
@@ -172,4 +151,25 @@ PF_Err compositeInputBehind(PF_InData* in_data, AEGP_SuiteHandler& suites, PF_Pa
     mode.rgb_only = false;
     return transform->transfer_rect(in_data->effect_ref, in_data->quality, 0, in_data->field, &in_data->extent_hint,
                                     &params[0]->u.ld, &mode, nullptr, 0, 0, output);
+}
+
+bool transferIsaAvailable(TransferIsa isa) {
+    // Asked once: the answer cannot change while the module is loaded.
+    static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return isa == TransferIsa::kSse2 || avx2;
+}
+
+void unpremultiplyRow(TransferIsa isa, const std::uint32_t* src, PF_Pixel* dst, int width) {
+    int done = 0;
+    if (isa == TransferIsa::kAvx2) {
+        // Whole groups of eight; the last few pixels take the SSE2 row's scalar tail.
+        unpremultiplyGroupsAvx2(src, reinterpret_cast<std::uint32_t*>(dst), width / 8);
+        done = width / 8 * 8;
+    }
+    unpremultiplyRowSse2(src + done, dst + done, width - done);
+}
+
+void unpremultiplyRow(const std::uint32_t* src, PF_Pixel* dst, int width) {
+    const bool avx2 = transferIsaAvailable(TransferIsa::kAvx2);
+    unpremultiplyRow(avx2 ? TransferIsa::kAvx2 : TransferIsa::kSse2, src, dst, width);
 }
