@@ -105,9 +105,9 @@ TEST_P(PixelTransferIsa, MixedAndUniformRowsOfEveryLength) {
 }
 
 TEST_P(PixelTransferIsa, RunsOfOneKind) {
-    // Runs of empty, clear but coloured, opaque and partial pixels, of
-    // lengths around the vector widths, one after another at every offset
-    // a short first run gives.
+    // Two runs of empty, clear but coloured, opaque or partial pixels, of
+    // lengths around the vector widths, after 0, 3 or 5 partial pixels so
+    // that the runs also start and end off the vector boundaries.
     struct Run {
         const char* name;
         std::uint32_t word;
