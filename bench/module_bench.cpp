@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "bench/floor.h"
 #include "bench/scenes.h"
@@ -34,10 +35,17 @@ void floorFrame(benchmark::State& state, const Scene* scene) {
     }
 }
 
-// A drawn default frame, or every alpha on a ramp across a half-covered frame.
-std::vector<std::uint32_t> transferInput(bool ramp, int width, int height) {
+enum class TransferInput { kDefaultFrame, kAlphaRamp, kOpaque };
+
+// A drawn default frame, every alpha on a ramp across a half-covered frame,
+// or opaque colours all over.
+std::vector<std::uint32_t> transferInput(TransferInput kind, int width, int height) {
     std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height), 0);
-    if (ramp) {
+    if (kind == TransferInput::kOpaque) {
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | std::uint32_t(i * 2654435761u >> 8);
+        return pixels;
+    }
+    if (kind == TransferInput::kAlphaRamp) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width / 2; ++x) {
                 const std::uint32_t a = std::uint32_t(x + y) % 256;
@@ -55,9 +63,9 @@ std::vector<std::uint32_t> transferInput(bool ramp, int width, int height) {
     return pixels;
 }
 
-void transferOnly(benchmark::State& state, bool ramp) {
+void transferOnly(benchmark::State& state, TransferInput kind) {
     const int width = 1920, height = 1080;
-    const auto input = transferInput(ramp, width, height);
+    const auto input = transferInput(kind, width, height);
     std::vector<PF_Pixel> out(input.size());
     for (auto _ : state) {
         for (int y = 0; y < height; ++y) {
@@ -82,13 +90,16 @@ void registerAll() {
         benchmark::RegisterBenchmark(("module/" + std::string(scene->name)).c_str(), moduleFrame, scene)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("memcpy/transfer of a default frame", memcpyOnly)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("transfer/transfer of a default frame", transferOnly, false)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("memcpy/transfer of a half-covered alpha ramp", memcpyOnly)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("transfer/transfer of a half-covered alpha ramp", transferOnly, true)
-        ->Unit(benchmark::kMillisecond);
+    const std::pair<const char*, TransferInput> transfers[] = {
+        {"transfer of a default frame", TransferInput::kDefaultFrame},
+        {"transfer of a half-covered alpha ramp", TransferInput::kAlphaRamp},
+        {"transfer of an opaque frame", TransferInput::kOpaque}};
+    for (const auto& [name, kind] : transfers) {
+        benchmark::RegisterBenchmark(("memcpy/" + std::string(name)).c_str(), memcpyOnly)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("transfer/" + std::string(name)).c_str(), transferOnly, kind)
+            ->Unit(benchmark::kMillisecond);
+    }
     for (const Scene* scene : worstCaseScenes()) {
         benchmark::RegisterBenchmark(("worst/" + std::string(scene->name)).c_str(), moduleFrame, scene)
             ->Unit(benchmark::kMillisecond)

@@ -4,8 +4,11 @@
 #include <array>
 #include <cstring>
 
-// SSE2 is part of every x86-64 CPU: no dispatch, no -march needed.
+// SSE2 is part of every x86-64 CPU: the fallback needs no dispatch and no
+// -march; AVX2 is used where the processor has it.
 #include <emmintrin.h>
+
+#include "host/unpremultiply_avx2.h"
 
 namespace {
 
@@ -74,13 +77,15 @@ inline BlockKind classify(const std::uint32_t* src) {
 
 }  // namespace
 
-void reorderPixels(const std::uint32_t* src, std::uint32_t* dst, int n) {
+// n empty or opaque pixels, bytes reordered only.
+static void reorderPixels(const std::uint32_t* src, std::uint32_t* dst, int n) {
     int x = 0;
     for (; x + 4 <= n; x += 4) store(dst + x, reverseBytes(load(src + x)));
     for (; x < n; ++x) dst[x] = __builtin_bswap32(src[x]);
 }
 
-void unpremultiplyPartial(const std::uint32_t* src, std::uint32_t* dst, int n) {
+// n pixels of any alpha, as words in the output's byte order.
+static void unpremultiplyPartial(const std::uint32_t* src, std::uint32_t* dst, int n) {
     int x = 0;
     const __m128i byte = _mm_set1_epi32(0xFF);
     for (; x + 4 <= n; x += 4) {
@@ -100,7 +105,7 @@ void unpremultiplyPartial(const std::uint32_t* src, std::uint32_t* dst, int n) {
     }
 }
 
-void unpremultiplyRow(const std::uint32_t* src, PF_Pixel* dst, int width) {
+static void unpremultiplyRowSse2(const std::uint32_t* src, PF_Pixel* dst, int width) {
     auto* out = reinterpret_cast<std::uint32_t*>(dst);
     int x = 0;
     while (x + kBlock <= width) {
@@ -153,4 +158,25 @@ PF_Err compositeInputBehind(PF_InData* in_data, AEGP_SuiteHandler& suites, PF_Pa
     mode.rgb_only = false;
     return transform->transfer_rect(in_data->effect_ref, in_data->quality, 0, in_data->field, &in_data->extent_hint,
                                     &params[0]->u.ld, &mode, nullptr, 0, 0, output);
+}
+
+bool transferIsaAvailable(TransferIsa isa) {
+    // Asked once: the answer cannot change while the module is loaded.
+    static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return isa == TransferIsa::kSse2 || avx2;
+}
+
+void unpremultiplyRow(TransferIsa isa, const std::uint32_t* src, PF_Pixel* dst, int width) {
+    int done = 0;
+    if (isa == TransferIsa::kAvx2) {
+        // Whole groups of eight; the last few pixels take the SSE2 row's scalar tail.
+        unpremultiplyGroupsAvx2(src, reinterpret_cast<std::uint32_t*>(dst), width / 8);
+        done = width / 8 * 8;
+    }
+    unpremultiplyRowSse2(src + done, dst + done, width - done);
+}
+
+void unpremultiplyRow(const std::uint32_t* src, PF_Pixel* dst, int width) {
+    const bool avx2 = transferIsaAvailable(TransferIsa::kAvx2);
+    unpremultiplyRow(avx2 ? TransferIsa::kAvx2 : TransferIsa::kSse2, src, dst, width);
 }

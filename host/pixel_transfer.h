@@ -21,14 +21,19 @@
 PF_Err transferSurfaceToWorld(PF_InData* in_data, cairo_surface_t* surface, const PixelBox& drawn,
                               PF_EffectWorld* output);
 
-// One row of the transfer: width pixels from src (cairo words) to dst.
+// The instruction sets the row transfer has code for.
+enum class TransferIsa { kSse2, kAvx2 };
+
+// Whether this processor runs isa; SSE2 is on every x86-64 processor.
+bool transferIsaAvailable(TransferIsa isa);
+
+// One row of the transfer: width pixels from src (cairo words) to dst, with
+// the fastest instruction set the processor has.
 void unpremultiplyRow(const std::uint32_t* src, PF_Pixel* dst, int width);
 
-// n pixels of any alpha, as words in the output's byte order. Exposed so
-// that the tests run it on every (c, A) pair.
-void unpremultiplyPartial(const std::uint32_t* src, std::uint32_t* dst, int n);
-// n empty or opaque pixels, bytes reordered only.
-void reorderPixels(const std::uint32_t* src, std::uint32_t* dst, int n);
+// The same with isa, which must be available (the processor faults
+// otherwise). Exposed so that the tests run each one on every (c, A) pair.
+void unpremultiplyRow(TransferIsa isa, const std::uint32_t* src, PF_Pixel* dst, int width);
 
 // Composites the input layer (params[0]) behind what output holds, through
 // "PF World Transform Suite" transfer_rect: the extent hint of in_data as

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,20 +45,52 @@ void expectExactSinglePixels(std::uint32_t a) {
     }
 }
 
-TEST(PixelTransfer, ExactForEveryAlphaAndChannel) {
-    // Whole rows go through the vector path, one-pixel rows through the
-    // scalar one; both must give floor(c * 255 / A) capped at 255.
+// Each instruction set's row code, where this processor has it, and the
+// row as the transfer calls it (no instruction set given).
+class PixelTransferIsa : public ::testing::TestWithParam<std::optional<TransferIsa>> {
+protected:
+    void SetUp() override {
+        if (GetParam() && !transferIsaAvailable(*GetParam())) GTEST_SKIP() << "not available on this processor";
+    }
+    std::vector<PF_Pixel> transfer(const std::vector<std::uint32_t>& row) const {
+        std::vector<PF_Pixel> out(row.size() + 1, PF_Pixel{9, 9, 9, 9});
+        if (GetParam()) {
+            unpremultiplyRow(*GetParam(), row.data(), out.data(), int(row.size()));
+        } else {
+            unpremultiplyRow(row.data(), out.data(), int(row.size()));
+        }
+        EXPECT_EQ(out.back().alpha, 9) << "nothing past the row";
+        out.pop_back();
+        return out;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, PixelTransferIsa,
+                         ::testing::Values(std::nullopt, std::optional(TransferIsa::kSse2),
+                                           std::optional(TransferIsa::kAvx2)),
+                         [](const auto& info) -> std::string {
+                             if (!info.param) return "Fastest";
+                             return *info.param == TransferIsa::kSse2 ? "Sse2" : "Avx2";
+                         });
+
+TEST_P(PixelTransferIsa, ExactForEveryAlphaAndChannel) {
+    // Rows of one alpha go through the vector path, one-pixel rows through
+    // the scalar one; both must give floor(c * 255 / A) capped at 255. Each
+    // pixel once more beside a partly transparent one, so that A = 0 and 255
+    // also meet every colour in the arithmetic.
     for (std::uint32_t a = 0; a < 256; ++a) {
-        std::vector<std::uint32_t> row(256);
-        for (std::uint32_t c = 0; c < 256; ++c) row[c] = a << 24 | c << 16 | (255 - c) << 8 | (c * 7 & 255);
-        std::vector<PF_Pixel> out(row.size());
-        unpremultiplyRow(row.data(), out.data(), int(row.size()));
-        expectExact(row, out, "row");
+        std::vector<std::uint32_t> row(256), beside;
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            row[c] = a << 24 | c << 16 | (255 - c) << 8 | (c * 7 & 255);
+            beside.insert(beside.end(), {row[c], 0x80402010u});
+        }
+        expectExact(row, transfer(row), "row");
+        expectExact(beside, transfer(beside), "beside a partial pixel");
         expectExactSinglePixels(a);
     }
 }
 
-TEST(PixelTransfer, MixedAndUniformRowsOfEveryLength) {
+TEST_P(PixelTransferIsa, MixedAndUniformRowsOfEveryLength) {
     // Empty, opaque and partial pixels side by side, every row length up to
     // 19, so each lane mix and each tail length appears.
     const std::uint32_t kinds[] = {0x00000000u, 0xFF102030u, 0x80402010u, 0x01010101u, 0x00FF00FFu, 0xFE123456u};
@@ -66,10 +99,34 @@ TEST(PixelTransfer, MixedAndUniformRowsOfEveryLength) {
             SCOPED_TRACE("width " + std::to_string(width) + ", start " + std::to_string(start));
             std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
             for (int x = 0; x < width; ++x) row[std::size_t(x)] = kinds[std::size_t((x * 5 + start) % 6)];
-            std::vector<PF_Pixel> out(row.size() + 1, PF_Pixel{9, 9, 9, 9});
-            unpremultiplyRow(row.data(), out.data(), width);
-            expectExact(row, out, "mixed row");
-            EXPECT_EQ(out.back().alpha, 9) << "nothing past the row";
+            expectExact(row, transfer(row), "mixed row");
+        }
+    }
+}
+
+TEST_P(PixelTransferIsa, RunsOfOneKind) {
+    // Two runs of empty, clear but coloured, opaque or partial pixels, of
+    // lengths around the vector widths, after 0, 3 or 5 partial pixels so
+    // that the runs also start and end off the vector boundaries.
+    struct Run {
+        const char* name;
+        std::uint32_t word;
+    };
+    const Run runs[] = {{"empty", 0x00000000u}, {"clear, coloured", 0x00A0B0C0u}, {"opaque", 0xFF102030u},
+                        {"partial", 0x7F3F2F1Fu}};
+    const int lengths[] = {1, 7, 8, 9, 16, 17, 33};
+    for (const Run& first : runs) {
+        for (const Run& second : runs) {
+            for (const int lead : {0, 3, 5}) {
+                for (const int length : lengths) {
+                    SCOPED_TRACE(std::string(first.name) + " then " + second.name + ", lead " + std::to_string(lead) +
+                                 ", length " + std::to_string(length));
+                    std::vector<std::uint32_t> row(std::size_t(lead), 0x80402010u);
+                    row.insert(row.end(), std::size_t(length), first.word);
+                    row.insert(row.end(), std::size_t(length), second.word);
+                    expectExact(row, transfer(row), "runs");
+                }
+            }
         }
     }
 }
