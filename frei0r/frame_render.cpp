@@ -1,5 +1,7 @@
 #include "frei0r/frame_render.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/param_index.h"
@@ -80,17 +82,25 @@ PF_UtilCallbacks makeUtilCallbacks() {
 SPBasicSuite gBasicSuite = makeBasicSuite();
 PF_UtilCallbacks gUtilCallbacks = makeUtilCallbacks();
 
-// RGBA in memory (frei0r) and alpha first (the host's 8-bit pixel).
-PF_Pixel fromRgba(std::uint32_t word) {
-    std::uint8_t b[4];
-    std::memcpy(b, &word, 4);
-    return PF_Pixel{b[3], b[0], b[1], b[2]};
+// frei0r's pixels are the bytes red, green, blue, alpha in memory, the
+// host's alpha, red, green, blue: on a little-endian machine one is the
+// other's 32-bit word rotated by a byte, which the compiler vectorises.
+static_assert(std::endian::native == std::endian::little);
+static_assert(sizeof(PF_Pixel) == sizeof(std::uint32_t));
+
+void fromRgba(const std::uint32_t* in, PF_Pixel* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t word = std::rotl(in[i], 8);
+        std::memcpy(&out[i], &word, 4);
+    }
 }
-std::uint32_t toRgba(const PF_Pixel& p) {
-    const std::uint8_t b[4] = {p.red, p.green, p.blue, p.alpha};
-    std::uint32_t word;
-    std::memcpy(&word, b, 4);
-    return word;
+
+void toRgba(const PF_Pixel* in, std::uint32_t* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, &in[i], 4);
+        out[i] = std::rotr(word, 8);
+    }
 }
 
 }  // namespace
@@ -101,7 +111,11 @@ PF_Err renderFilterFrame(ParamArray& params, FrameBuffers& buffers, int width, i
     buffers.layer.resize(n);
     buffers.output.resize(n);
     if (params[veltrace::kCompositeOverOriginal].u.bd.value) {
-        for (std::size_t i = 0; i < n; ++i) buffers.layer[i] = in ? fromRgba(in[i]) : PF_Pixel{0, 0, 0, 0};
+        if (in) {
+            fromRgba(in, buffers.layer.data(), n);
+        } else {
+            std::fill(buffers.layer.begin(), buffers.layer.end(), PF_Pixel{0, 0, 0, 0});
+        }
     }
     params[0].u.ld = worldOf(buffers.layer.data(), width, height, width * 4);
     PF_EffectWorld output = worldOf(buffers.output.data(), width, height, width * 4);
@@ -116,6 +130,6 @@ PF_Err renderFilterFrame(ParamArray& params, FrameBuffers& buffers, int width, i
     in_data.downsample_x = in_data.downsample_y = in_data.pixel_aspect_ratio = {1, 1};
     PF_OutData out_data{};
     const PF_Err err = runGuarded([&] { return renderFrame(&in_data, &out_data, params.data(), &output); });
-    for (std::size_t i = 0; i < n; ++i) out[i] = toRgba(buffers.output[i]);
+    toRgba(buffers.output.data(), out, n);
     return err;
 }
