@@ -446,7 +446,35 @@ static_assert(std::is_same_v<decltype(PF_SpecVersion::minor), A_short>);
 static_assert(sizeof(PF_ParamDefUnion) == 120);
 static_assert(sizeof(AEGP_StreamVal2) == 32);
 static_assert(sizeof(PF_SoundWorld) == 32);
+// The members of those unions the effect reads and writes, each at offset 0.
+static_assert(std::is_same_v<decltype(PF_ParamDefUnion::ld), PF_LayerDef>);
+static_assert(std::is_same_v<decltype(PF_ParamDefUnion::bd), PF_CheckBoxDef>);
+static_assert(std::is_same_v<decltype(PF_ParamDefUnion::cd), PF_ColorDef>);
+static_assert(std::is_same_v<decltype(PF_ParamDefUnion::pd), PF_PopupDef>);
+static_assert(std::is_same_v<decltype(PF_ParamDefUnion::fs_d), PF_FloatSliderDef>);
+static_assert(std::is_same_v<decltype(PF_ParamDefUnion::td), PF_PointDef>);
+static_assert(std::is_same_v<decltype(PF_ParamDefUnion::button_d), PF_ButtonDef>);
+static_assert(offsetof(PF_ParamDefUnion, ld) == 0 && offsetof(PF_ParamDefUnion, bd) == 0 &&
+              offsetof(PF_ParamDefUnion, cd) == 0 && offsetof(PF_ParamDefUnion, pd) == 0 &&
+              offsetof(PF_ParamDefUnion, fs_d) == 0 && offsetof(PF_ParamDefUnion, td) == 0 &&
+              offsetof(PF_ParamDefUnion, button_d) == 0);
+static_assert(std::is_same_v<decltype(AEGP_StreamVal2::three_d), AEGP_ThreeDVal>);
+static_assert(std::is_same_v<decltype(AEGP_StreamVal2::two_d), AEGP_TwoDVal>);
+static_assert(offsetof(AEGP_StreamVal2, three_d) == 0 && offsetof(AEGP_StreamVal2, two_d) == 0);
+// The small unnamed unions: PF_ParamDef.uu, and the name pointers of the
+// checkbox, popup and button definitions.
+static_assert(sizeof(PF_ParamDef::uu) == 4);
+static_assert(std::is_same_v<decltype(PF_ParamDef::uu.id), A_long>);
+static_assert(std::is_same_v<decltype(PF_ParamDef::uu.change_flags), PF_ChangeFlags>);
+static_assert(sizeof(PF_CheckBoxDef::u) == 8);
+static_assert(std::is_same_v<decltype(PF_CheckBoxDef::u.nameptr), const A_char *>);
+static_assert(sizeof(PF_PopupDef::u) == 8);
+static_assert(std::is_same_v<decltype(PF_PopupDef::u.namesptr), const A_char *>);
+static_assert(sizeof(PF_ButtonDef::u) == 8);
+static_assert(std::is_same_v<decltype(PF_ButtonDef::u.namesptr), const A_char *>);
 // ---- PF_InteractCallbacks: 11 fields ----
+// Its other fields are single function pointers, so these offsets fix all
+// eleven: fields 0-1 before add_param, 3-8 between it and reserved_str.
 static_assert(sizeof(PF_InteractCallbacks) == 176);
 static_assert(offsetof(PF_InteractCallbacks, add_param) == 16);
 static_assert(std::is_same_v<decltype(PF_InteractCallbacks::add_param), PF_Err (*)(PF_ProgPtr, PF_ParamIndex, PF_ParamDefPtr)>);
@@ -464,6 +492,10 @@ static_assert(offsetof(PF_UtilCallbacks, ansi) == 208);
 static_assert(std::is_same_v<decltype(PF_UtilCallbacks::ansi), PF_ANSICallbacks>);
 static_assert(offsetof(PF_UtilCallbacks, colorCB) == 368);
 static_assert(std::is_same_v<decltype(PF_UtilCallbacks::colorCB), PF_ColorCallbacks>);
+// Fields 28 to 39 are twelve function pointers between colorCB (field 27,
+// at 368) and get_pixel_data8 (field 40, at 528): colorCB takes 64 bytes.
+// With it every field number of the table, and so its 43 fields, is fixed.
+static_assert(sizeof(PF_ColorCallbacks) == 64);
 static_assert(offsetof(PF_UtilCallbacks, get_pixel_data8) == 528);
 static_assert(std::is_same_v<decltype(PF_UtilCallbacks::get_pixel_data8), PF_Err (*)(PF_EffectWorld *, PF_PixelPtr, PF_Pixel8 **)>);
 static_assert(offsetof(PF_UtilCallbacks, reserved) == 544);
