@@ -3,6 +3,8 @@
 // the surface needs clearing and transferring.
 #pragma once
 
+#include <cairo.h>
+
 #include "engine/draw_params.h"
 
 // Pixels [x0, x1) x [y0, y1) of a frame.
@@ -16,8 +18,12 @@ struct PixelBox {
 
 // Every pixel of a width x height frame that stroking p's paths (the main
 // path with the line or the wider outline, and the handles) can change lies
-// in the result: the paths' extents widened by half the widest stroke times
-// the miter limit (no join or cap reaches further) and one pixel of
-// antialiasing, clipped to the frame. Conservative, never tight. Empty when
-// nothing can show: no path, or an opacity of zero.
-PixelBox drawnBox(const myParams* p, int width, int height);
+// in the result: each path's extents widened by how far its stroke reaches
+// past them, clipped to the frame. mainPath and handlesPath are copies of
+// the paths p->cr and p->handlesCr hold (handlesPath may be null): they
+// tell whether the strokes have joins. Conservative and close: a box one
+// pixel smaller on a side misses ink whenever the stroke's extreme lies
+// inside the frame. Empty when nothing can show: no path, or an opacity of
+// zero.
+PixelBox drawnBox(const myParams* p, const cairo_path_t* mainPath, const cairo_path_t* handlesPath, int width,
+                  int height);

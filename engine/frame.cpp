@@ -58,9 +58,9 @@ FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width
     const FrameContexts paths = prepareFrame(p, imageSurface(0, 0));
     drawStylePass(p, params);
     if (beforeStroke) beforeStroke(*p);
-    const PixelBox box = drawnBox(p, width, height);
     const CairoPathPtr mainPath(cairo_copy_path(p->cr));
     const CairoPathPtr handlesPath(p->handlesCr ? cairo_copy_path(p->handlesCr) : nullptr);
+    const PixelBox box = drawnBox(p, mainPath.get(), handlesPath.get(), width, height);
 
     // A surface of the box alone, offset so that user space stays the
     // frame's: the same paths land on the same pixels. The paths come back

@@ -3,6 +3,7 @@
 // their box, must agree byte for byte, and be transparent outside the box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -82,10 +83,10 @@ std::vector<std::uint32_t> fullFrame(RandomFrame& f) {
 }
 
 // The same frame drawn in its box, placed into a frame of transparent pixels.
-std::vector<std::uint32_t> boxedFrame(RandomFrame& f, PixelBox& box) {
+std::vector<std::uint32_t> boxedFrame(DefaultParams& d, double downsample, PixelBox& box) {
     myParams p{};
-    fillRecord(&p, f.d.params(), f.downsample);
-    const FrameContexts frame = drawFrameInBox(&p, f.d.params().data(), kW, kH);
+    fillRecord(&p, d.params(), downsample);
+    const FrameContexts frame = drawFrameInBox(&p, d.params().data(), kW, kH);
     box = frame.drawn;
     std::vector<std::uint32_t> pixels(std::size_t(kW) * kH, 0);
     if (box.empty()) return pixels;
@@ -104,7 +105,7 @@ TEST(DrawnBox, RandomFramesDrawnInTheirBoxEqualTheFullFrame) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         RandomFrame f(seed);
         PixelBox box;
-        const auto boxed = boxedFrame(f, box);
+        const auto boxed = boxedFrame(f.d, f.downsample, box);
         const auto full = fullFrame(f);
         int differing = 0;
         for (std::size_t i = 0; i < full.size(); ++i) differing += full[i] != boxed[i];
@@ -114,6 +115,38 @@ TEST(DrawnBox, RandomFramesDrawnInTheirBoxEqualTheFullFrame) {
     }
     // The boxes must save something, or the test shows nothing.
     EXPECT_LT(boxedArea, 300 * kW * kH * 9 / 10);
+}
+
+// A box with slack costs clearing and transferring pixels nothing paints.
+// A round-capped stroke without joins reaches just half its width past its
+// path in every direction: its box lies within two pixels of its ink on
+// every side (a fraction of a pixel kept for cairo's rounding, and an edge
+// pixel antialiasing may leave at zero). Butt and square caps reach that
+// far only in some directions, so their boxes may keep more.
+TEST(DrawnBox, RoundCappedLinesHaveABoxCloseToTheirInk) {
+    for (const double width : {1.0, 7.5, 24.0}) {
+        SCOPED_TRACE(testing::Message() << "width " << width);
+        DefaultParams d{kW, kH};
+        d.point(kStart, 0.3 * kW, 0.3 * kH);
+        d.point(kEnd, 0.7 * kW, 0.6 * kH);
+        d.slider(kLineWidth, width);
+        d.popup(kCapStyle, kCapRound);
+        PixelBox box;
+        const auto pixels = boxedFrame(d, 1.0, box);
+        PixelBox ink{kW, kH, 0, 0};
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                if (pixels[std::size_t(y) * kW + std::size_t(x)] == 0) continue;
+                ink = {std::min(ink.x0, x), std::min(ink.y0, y), std::max(ink.x1, x + 1), std::max(ink.y1, y + 1)};
+            }
+        }
+        ASSERT_FALSE(ink.empty());
+        EXPECT_TRUE(ink.x0 > 2 && ink.y0 > 2 && ink.x1 < kW - 2 && ink.y1 < kH - 2) << "the frame clips the box";
+        EXPECT_GE(box.x0, ink.x0 - 2) << "left";
+        EXPECT_GE(box.y0, ink.y0 - 2) << "top";
+        EXPECT_LE(box.x1, ink.x1 + 2) << "right";
+        EXPECT_LE(box.y1, ink.y1 + 2) << "bottom";
+    }
 }
 
 TEST(DrawnBox, IsEmptyWhenNothingCanShow) {
