@@ -75,6 +75,10 @@ std::vector<Scene> buildScenes() {
         scene.layer = SceneLayer::kPattern;
         return scene;
     };
+    auto downsampled = [](int factor, Scene scene) {
+        scene.downsample = factor;
+        return scene;
+    };
     // Handles drawn wide and opaque, so that any handle line would show.
     const Settings kBoldHandles = {on(kHandlesEnable), slider(kHandlesWidth, 6), slider(kHandlesOpacity, 100)};
     return {
@@ -311,6 +315,12 @@ std::vector<Scene> buildScenes() {
         withLayer({"composite_nothing_drawn", "b2994bce0b6434398b7d4112fc07c73c2478069836bebcaf7bf269c2fa71af3a",
                    join({kComposite, {slider(kOpacity, 0)}})}),
 
+        // At half resolution: Line Width, Dash and Gap are halved with the
+        // points; the outline and handle widths are not.
+        downsampled(2, {"line_dashes_outline_handles_half_resolution",
+                        "0817694127aa9a9595064a27d16b659da884e0e3f268cf81c96a56a8a1ec3be5",
+                        join({kLine, dashes(kCapButt), kOutline, kBoldHandles})}),
+
         // Also rendered on several threads at once.
         {"line_mirror_fan_12_trim_random_expo", "48fb6154ffe816732da47816998340a30add396f7d79173828be4c4b075814b4",
          join({kLine, fan(12), kMirror, trim(0, 60), order(kOrderRandom), ease(kEasingExpo, kEaseInOut)}),
@@ -406,6 +416,7 @@ std::unique_ptr<EffectInstance> applyScene(TestHost& host, const Scene& scene) {
     if (scene.layer == SceneLayer::kPattern) fillPattern(*layer);
     auto effect = std::make_unique<EffectInstance>(host, std::move(layer));
     scene.set(effect->params());
+    if (scene.downsample > 1) effect->setDownsample(scene.downsample);
     return effect;
 }
 
