@@ -75,6 +75,12 @@ std::vector<Scene> buildScenes() {
         scene.layer = SceneLayer::kPattern;
         return scene;
     };
+    auto downsampled = [](int factor, Scene scene) {
+        scene.downsample = factor;
+        return scene;
+    };
+    // Handles drawn wide and opaque, so that any handle line would show.
+    const Settings kBoldHandles = {on(kHandlesEnable), slider(kHandlesWidth, 6), slider(kHandlesOpacity, 100)};
     return {
         // Line: every combination of mirror, fan and staggered trim.
         {"line_default", "d632f9c4d447f2463e3758ddd1915b849d9f3229fe921d03ee8319644324bbb1", {}},
@@ -201,6 +207,11 @@ std::vector<Scene> buildScenes() {
          join({kArc, {slider(kCurvature, 0)}})},
         {"arc_curvature_100", "2fbb36abfe256a4f08cbf809c51ed7bf5380165fb6aa7991769796f32b9b4577",
          join({kArc, {slider(kCurvature, 100)}})},
+        // The largest value the slider's valid range takes (in Line mode; the
+        // control narrows it to 0..100 for Arc, but a saved value can be
+        // larger): the corner is clamped as at 100, the same frame.
+        {"arc_curvature_1000_clamped", "2fbb36abfe256a4f08cbf809c51ed7bf5380165fb6aa7991769796f32b9b4577",
+         join({kArc, {slider(kCurvature, 1000)}})},
 
         // Pipe: no fan (the count is ignored in this mode), mirror and trim.
         {"pipe", "db456bb23bea6600d621b2ad810920402f52fa72df179552d0ef51e9cc300324", kPipe},
@@ -218,6 +229,10 @@ std::vector<Scene> buildScenes() {
          join({kPipe, kMirror, fan(4), kPipeTrimStagger})},
         {"pipe_mirror_trim_reverse", "a4a11f9553129fa7684ad56c059fa033fc9df37658e92a657ac24393bcfe9513",
          join({kPipe, kMirror, kPipeTrimStagger, order(kOrderReverse)})},
+        // Two windows: the BSD library's shuffle of this build leaves them in
+        // place (the frame of pipe_mirror_trim_stagger); the Windows one swaps them.
+        {"pipe_mirror_trim_random", "0a61893d246f6c402778d5c17ccf1f952958e98b65ecfe4c7cf5cf0239b369a6",
+         join({kPipe, kMirror, kPipeTrimStagger, order(kOrderRandom)})},
         {"pipe_mirror_trim_inherit_symmetry", "a4a11f9553129fa7684ad56c059fa033fc9df37658e92a657ac24393bcfe9513",
          join({kPipe, kMirror, kPipeTrimStagger, kInherit})},
         {"pipe_mirror_trim_sine_in", "d8eb3ad88e6ffa3c78a79f3c6464170a64146b648306e2049c7d65a15be336ad",
@@ -237,6 +252,12 @@ std::vector<Scene> buildScenes() {
          join({kLineY,
                {on(kHandlesEnable), slider(kHandlesWidth, 3), slider(kHandlesOpacity, 100),
                 color(kHandlesColor, 0, 80, 255)}})},
+        // Arc and Pipe draw no handles (the controls hide the group in those
+        // modes): the frames equal those without.
+        {"arc_mirror_fan_handles_ignored", "a23eef53f2726f54665655546508fe6429e058decaa97d98ac5d11d2c275273d",
+         join({kArc, kMirror, fan(4), kBoldHandles})},
+        {"pipe_mirror_handles_ignored", "f28dafb3ec7174e2515f5f005806d61cf348becfbf1bfc3f00f5dcca2c106e21",
+         join({kPipe, kMirror, kBoldHandles})},
         {"line_outline", "1afd7aa550ef3ba12b7d1180344e62d18bd0af0232454c2400b5d92c2bb0e585", join({kLine, kOutline})},
         {"arc_mirror_fan_outline_half_opacity", "715a62487ef79ddcacf393c842bf393805df3cf4f7f6c02d8de8a3867beee5eb",
          join({kArc, kMirror, fan(2), kOutline, {slider(kStrokeOpacity, 50)}})},
@@ -274,6 +295,8 @@ std::vector<Scene> buildScenes() {
          join({kLine, dashes(kCapProjecting), kOutline})},
         {"arc_mirror_fan_dashes", "22386358125c15087902016b0c98730793f292081829c6f7898ad91e2d7a585d",
          join({kArc, kMirror, fan(2), dashes(kCapRound)})},
+        {"pipe_radial_dashes", "5fa123aa0cc03b3bc2515c9f905213a6325fd471080c2ce50369c7f96310bc86",
+         join({kPipe, kRadial, dashes(kCapRound)})},
         {"line_fan_trim_butt_caps", "8ca385f7c68e2b2e91716733745ae2fbaabdb6f4be469f1e9e31297a098b6fd6",
          join({kLine, fan(2), trim(20, 70), {slider(kLineWidth, 20), popup(kCapStyle, kCapButt)}})},
         {"line_fan_trim_projecting_caps", "3c3c07c38ceb4256a76c4a7e7148dd2c7ae25b65154d7d370b5c68557bade1ff",
@@ -291,6 +314,12 @@ std::vector<Scene> buildScenes() {
                    join({kArc, kMirror, fan(2), kOutline, kGradient, kComposite, {slider(kOpacity, 60)}})}),
         withLayer({"composite_nothing_drawn", "b2994bce0b6434398b7d4112fc07c73c2478069836bebcaf7bf269c2fa71af3a",
                    join({kComposite, {slider(kOpacity, 0)}})}),
+
+        // At half resolution: Line Width, Dash and Gap are halved with the
+        // points; the outline and handle widths are not.
+        downsampled(2, {"line_dashes_outline_handles_half_resolution",
+                        "0817694127aa9a9595064a27d16b659da884e0e3f268cf81c96a56a8a1ec3be5",
+                        join({kLine, dashes(kCapButt), kOutline, kBoldHandles})}),
 
         // Also rendered on several threads at once.
         {"line_mirror_fan_12_trim_random_expo", "48fb6154ffe816732da47816998340a30add396f7d79173828be4c4b075814b4",
@@ -387,6 +416,7 @@ std::unique_ptr<EffectInstance> applyScene(TestHost& host, const Scene& scene) {
     if (scene.layer == SceneLayer::kPattern) fillPattern(*layer);
     auto effect = std::make_unique<EffectInstance>(host, std::move(layer));
     scene.set(effect->params());
+    if (scene.downsample > 1) effect->setDownsample(scene.downsample);
     return effect;
 }
 

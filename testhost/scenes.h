@@ -48,6 +48,9 @@ struct Scene {
     int width = 480;
     int height = 270;
     SceneLayer layer = SceneLayer::kTransparent;
+    // The host's downsample factor: above 1, the effect renders the layer at
+    // 1/downsample of width x height, as EffectInstance::setDownsample sets it.
+    int downsample = 1;
 
     // Applies the settings to p, a parameter array of a width x height layer.
     void set(ParamArray& p) const;
@@ -61,7 +64,8 @@ std::vector<const Scene*> scenesFor(SceneUse use);
 const Scene& sceneNamed(std::string_view name);
 
 // The effect applied to the scene's layer in host, with the scene's settings
-// made. Throws EffectSetupError as EffectInstance does.
+// made and its downsample factor set. Throws EffectSetupError as
+// EffectInstance does.
 std::unique_ptr<EffectInstance> applyScene(TestHost& host, const Scene& scene);
 
 // The world's pixels row after row, width * 4 bytes a row (alpha, red,

@@ -39,8 +39,9 @@ TEST_F(Cli, UnknownCommandsAndHelp) {
                                             "ui --help",      "create-nulls --help", "bench --help"};
     const std::vector<RunResult> results = runAll(helps);
     for (std::size_t k = 0; k < helps.size(); ++k) {
-        ASSERT_EQ(results[k].exitCode, 0) << helps[k];
-        EXPECT_NE(results[k].out.find("VELTRACE_MODULE"), std::string::npos) << helps[k];
+        SCOPED_TRACE(helps[k]);
+        EXPECT_EQ(results[k].exitCode, 0) << results[k].err;
+        EXPECT_NE(results[k].out.find("VELTRACE_MODULE"), std::string::npos);
         expectWholeSentences(results[k].out, helps[k]);
     }
     EXPECT_NE(results[1].out.find("PNG image used as the layer: its size sets the layer's size, and its "

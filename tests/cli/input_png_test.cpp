@@ -6,6 +6,8 @@
 #include <csetjmp>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "cli/image_files.h"
 #include "cli_fixture.h"
@@ -102,18 +104,25 @@ const std::vector<Fixture>& fixtures() {
 }
 
 TEST_F(Cli, InputImagesAreReadAsTheirStoredSamples) {
-    for (const Fixture& f : fixtures()) {
-        const fs::path path = dir / "fixture.png";
+    // Each fixture is reported on its own; one that fails goes on to the next.
+    for (std::size_t k = 0; k < fixtures().size(); ++k) {
+        const Fixture& f = fixtures()[k];
+        SCOPED_TRACE(f.name);
+        // A file of its own, so a failed write cannot leave the previous fixture to be read.
+        const fs::path path = dir / ("fixture_" + std::to_string(k) + ".png");
         writeFixture(path, f);
-        const auto world = readWorldPng(path.string());
-        ASSERT_EQ(world->width(), f.width) << f.name;
-        ASSERT_EQ(world->height(), f.height) << f.name;
+        std::unique_ptr<HostWorld> world;
+        EXPECT_NO_THROW(world = readWorldPng(path.string()));
+        if (!world) continue;
+        EXPECT_EQ(world->width(), f.width);
+        EXPECT_EQ(world->height(), f.height);
+        if (world->width() != f.width || world->height() != f.height) continue;  // the pixels below index by size
         for (int i = 0; i < f.width * f.height; ++i) {
             const PF_Pixel got = world->at(i % f.width, i / f.width);
             const PF_Pixel want = f.expected[std::size_t(i)];
             EXPECT_TRUE(std::memcmp(&got, &want, sizeof got) == 0)
-                << f.name << " pixel " << i << ": " << int(got.alpha) << "," << int(got.red) << "," << int(got.green)
-                << "," << int(got.blue);
+                << "pixel " << i << ": " << int(got.alpha) << "," << int(got.red) << "," << int(got.green) << ","
+                << int(got.blue);
         }
     }
     // Through the command: the layer behind a drawing at opacity 0 is the
