@@ -68,6 +68,21 @@ void addFrameOptions(CLI::App* command, FrameOptions& options, FrameOptionTexts&
     addValueOptions(command, options);
 }
 
+// An empty value is a slip (a variable that expanded to nothing), not a
+// request for the default: every option that takes a value refuses one,
+// except mayBeEmpty, whose empty value means something.
+void refuseEmptyValues(CLI::App& app, const CLI::Option* mayBeEmpty) {
+    const CLI::Validator notEmpty(
+        [](const std::string& value) { return value.empty() ? "the value is empty" : std::string(); }, "");
+    std::vector<CLI::App*> commands = app.get_subcommands([](CLI::App*) { return true; });
+    commands.push_back(&app);
+    for (CLI::App* command : commands) {
+        for (CLI::Option* option : command->get_options()) {
+            if (option->get_expected_min() > 0 && option != mayBeEmpty) option->check(notEmpty);
+        }
+    }
+}
+
 void applyFrameOptionTexts(const FrameOptionTexts& texts, FrameOptions& options) {
     if (!texts.width.empty()) options.width = parseWholeOption("--width", texts.width, 1, 32767);
     if (!texts.height.empty()) options.height = parseWholeOption("--height", texts.height, 1, 32767);
@@ -267,11 +282,12 @@ int run(int argc, char** argv) {
     NullNamesOptions names;
     CLI::App* nullsCommand = app.add_subcommand(
         "create-nulls", "Press Create Nulls in a fresh project and print the project as JSON.");
-    nullsCommand
-        ->add_option("--layer-name", names.layerName,
-                     "Name of the layer carrying the effect, in UTF-8 (default \"Shape Layer 1\"). The host hands "
-                     "the effect at most 31 bytes of it.")
-        ->type_name("NAME");
+    const CLI::Option* layerName =
+        nullsCommand
+            ->add_option("--layer-name", names.layerName,
+                         "Name of the layer carrying the effect, in UTF-8 (default \"Shape Layer 1\"). The host "
+                         "hands the effect at most 31 bytes of it.")
+            ->type_name("NAME");
     nullsCommand
         ->add_option("--source-name", names.sourceName,
                      "Name of the layer's source item, used when the layer name is empty (default \"Shape Layer "
@@ -280,6 +296,9 @@ int run(int argc, char** argv) {
     nullsCommand->add_option("--effect-name", names.effectName, "Name of the effect instance (default \"Veltrace\").")
         ->type_name("NAME");
     addValueOptions(nullsCommand, options);
+    // An empty layer name is what a host reports for a layer the user has
+    // not renamed: Create Nulls then names the nulls after the source.
+    refuseEmptyValues(app, layerName);
 
     if (const std::string problem = unknownCommand(argc, argv); !problem.empty()) {
         std::fprintf(stderr, "veltrace: %s\n", problem.c_str());

@@ -82,6 +82,31 @@ TEST_F(Cli, BadPresetsAndValuesGetOneShortLine) {
     expectInvocations(cases);
 }
 
+TEST_F(Cli, EmptyOptionValuesAreRefused) {
+    // An empty value would otherwise be taken as the option not given.
+    const Invocation cases[] = {
+        {"render -o a.png --input ''", 2, "--input: the value is empty"},
+        {"render -o a.png --params ''", 2, "--params: the value is empty"},
+        {"render -o a.png --width ''", 2, "--width: the value is empty"},
+        {"render -o a.png --height ''", 2, "--height: the value is empty"},
+        {"render -o a.png --downsample ''", 2, "--downsample: the value is empty"},
+        {"render -o a.png --fps ''", 2, "--fps: the value is empty"},
+        {"render -o a.png --frames ''", 2, "--frames: the value is empty"},
+        {"render -o a.png --set 'Line Width=4' --set ''", 2, "--set: the value is empty"},
+        {"render -o a.png --animate ''", 2, "--animate: the value is empty"},
+        {"render -o ''", 2, "--output: the value is empty"},
+        {"paths --width 8 --height ''", 2, "--height: the value is empty"},
+        {"bench --frames ''", 2, "--frames: the value is empty"},
+        {"bench --frames 1 --downsample ''", 2, "--downsample: the value is empty"},
+        {"ui --changed ''", 2, "--changed: the value is empty"},
+        {"ui --params ''", 2, "--params: the value is empty"},
+        {"create-nulls --source-name ''", 2, "--source-name: the value is empty"},
+        {"create-nulls --effect-name ''", 2, "--effect-name: the value is empty"},
+    };
+    expectInvocations(cases);
+    EXPECT_EQ(files(), std::vector<std::string>{});
+}
+
 TEST_F(Cli, OneNumberGrammarEverywhere) {
     const Invocation cases[] = {
         {"render --fps nan --frames 2 --width 8 --height 8 -o 'f_%d.png'", 2,
