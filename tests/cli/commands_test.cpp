@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli_fixture.h"
+#include "testhost/test_host.h"
 
 namespace {
 
@@ -51,6 +52,18 @@ TEST_F(Cli, UnknownCommandsAndHelp) {
     EXPECT_EQ(moved.exitCode, 1);
     EXPECT_NE(moved.err.find("cannot load /no/such/module.so"), std::string::npos) << moved.err;
     EXPECT_EQ(lineCount(moved.err), 1) << moved.err;
+}
+
+TEST_F(Cli, ModuleNamedWithoutAFolderIsTheFileInTheCurrentFolder) {
+    fs::copy_file(defaultModulePath(), dir / "mymod.so");
+    const RunResult here = run("params", "", "VELTRACE_MODULE=mymod.so");
+    EXPECT_EQ(here.exitCode, 0) << here.err;
+    EXPECT_NE(here.out.find("Trim Paths/End"), std::string::npos);
+    // A name on the library path is not looked up there.
+    const RunResult elsewhere = run("params", "", "VELTRACE_MODULE=libc.so.6");
+    EXPECT_EQ(elsewhere.exitCode, 1);
+    EXPECT_EQ(elsewhere.err, "veltrace: cannot load libc.so.6: ./libc.so.6: cannot open shared object file: No such "
+                             "file or directory\n");
 }
 
 TEST_F(Cli, CreateNullsCutsLongNamesOnACharacterBoundary) {
