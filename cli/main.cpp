@@ -208,9 +208,9 @@ int writeStandardOutput(const std::string& text) {
 }
 
 // "unknown command" for a first word that names none; "" otherwise.
-std::string unknownCommand(int argc, char** argv) {
-    if (argc < 2) return "a command is required: " + commandList() + " ('veltrace --help' describes them)";
-    const std::string first = argv[1];
+std::string unknownCommand(const std::vector<const char*>& words) {
+    if (words.size() < 2) return "a command is required: " + commandList() + " ('veltrace --help' describes them)";
+    const std::string first = words[1];
     if (first.empty() || first[0] == '-') return "";
     for (const char* command : kCommands) {
         if (first == command) return "";
@@ -300,12 +300,18 @@ int run(int argc, char** argv) {
     // not renamed: Create Nulls then names the nulls after the source.
     refuseEmptyValues(app, layerName);
 
-    if (const std::string problem = unknownCommand(argc, argv); !problem.empty()) {
+    // "veltrace help [COMMAND]" asks what "veltrace [COMMAND] --help" does.
+    std::vector<const char*> words(argv, argv + argc);
+    if (words.size() > 1 && std::strcmp(words[1], "help") == 0) {
+        words.erase(words.begin() + 1);
+        words.insert(words.begin() + (words.size() > 1 ? 2 : 1), "--help");
+    }
+    if (const std::string problem = unknownCommand(words); !problem.empty()) {
         std::fprintf(stderr, "veltrace: %s\n", problem.c_str());
         return 2;
     }
     try {
-        app.parse(argc, argv);
+        app.parse(int(words.size()), words.data());
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) {
             std::ostringstream help;

@@ -36,8 +36,13 @@ TEST_F(Cli, UnknownCommandsAndHelp) {
     EXPECT_EQ(none.exitCode, 2);
     EXPECT_EQ(lineCount(none.err), 1);
 
-    const std::vector<std::string> helps = {"--help",         "render --help", "paths --help", "params --help",
-                                            "ui --help",      "create-nulls --help", "bench --help"};
+    const RunResult unknownHelp = run("help frobnicate");
+    EXPECT_EQ(unknownHelp.exitCode, 2);
+    EXPECT_NE(unknownHelp.err.find("unknown command 'frobnicate'"), std::string::npos) << unknownHelp.err;
+
+    const std::vector<std::string> helps = {"--help",    "render --help",       "paths --help", "params --help",
+                                            "ui --help", "create-nulls --help", "bench --help", "help",
+                                            "help render"};
     const std::vector<RunResult> results = runAll(helps);
     for (std::size_t k = 0; k < helps.size(); ++k) {
         ASSERT_EQ(results[k].exitCode, 0) << helps[k];
@@ -47,6 +52,8 @@ TEST_F(Cli, UnknownCommandsAndHelp) {
     EXPECT_NE(results[1].out.find("PNG image used as the layer: its size sets the layer's size, and its "
                                             "pixels are what \"Composite Over Original\" puts behind the drawing."),
               std::string::npos);
+    EXPECT_EQ(results[7].out, results[0].out) << "help is --help";
+    EXPECT_EQ(results[8].out, results[1].out) << "help render is render --help";
 
     const RunResult moved = run("params", "", "VELTRACE_MODULE=/no/such/module.so");
     EXPECT_EQ(moved.exitCode, 1);
