@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli_fixture.h"
+#include "resources/effect_identity.h"
 #include "testhost/test_host.h"
 
 namespace {
@@ -36,9 +37,23 @@ TEST_F(Cli, UnknownCommandsAndHelp) {
     EXPECT_EQ(none.exitCode, 2);
     EXPECT_EQ(lineCount(none.err), 1);
 
-    const RunResult unknownHelp = run("help frobnicate");
-    EXPECT_EQ(unknownHelp.exitCode, 2);
-    EXPECT_NE(unknownHelp.err.find("unknown command 'frobnicate'"), std::string::npos) << unknownHelp.err;
+    const Invocation wrongWords[] = {
+        {"-x", 2, "unknown option '-x' (options follow the command; 'veltrace --help' lists the commands)"},
+        {"--width 8 render", 2, "unknown option '--width' (options follow the command"},
+        {"render -x", 2, "unknown option '-x' for render ('veltrace render --help' lists its options)"},
+        {"bench --frames 2 --frobnicate=3", 2, "unknown option '--frobnicate' for bench"},
+        {"render --version", 2, "unknown option '--version' for render"},
+        {"render extra", 2, "unexpected argument 'extra' for render"},
+        {"render params", 2, "unexpected argument 'params' for render"},
+        {"''", 2, "unknown command ''; the commands are"},
+        {"help frobnicate", 2, "unknown command 'frobnicate'; the commands are"},
+    };
+    expectInvocations(wrongWords);
+
+    const RunResult version = run("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "veltrace " + versionText(kEffectIdentity) + "\n");
+    EXPECT_EQ(version.err, "");
 
     const std::vector<std::string> helps = {"--help",    "render --help",       "paths --help", "params --help",
                                             "ui --help", "create-nulls --help", "bench --help", "help",
