@@ -19,6 +19,7 @@
 #include "cli/param_names.h"
 #include "cli/sequence.h"
 #include "controls/param_table.h"
+#include "resources/effect_identity.h"
 
 namespace {
 
@@ -66,6 +67,21 @@ void addFrameOptions(CLI::App* command, FrameOptions& options, FrameOptionTexts&
                         "Render at 1/N resolution, N from 1 to 64, as a host's preview does (default 1).")
         ->type_name("N");
     addValueOptions(command, options);
+}
+
+// An empty value is a slip (a variable that expanded to nothing), not a
+// request for the default: every option that takes a value refuses one,
+// except mayBeEmpty, whose empty value means something.
+void refuseEmptyValues(CLI::App& app, const CLI::Option* mayBeEmpty) {
+    const CLI::Validator notEmpty(
+        [](const std::string& value) { return value.empty() ? "the value is empty" : std::string(); }, "");
+    std::vector<CLI::App*> commands = app.get_subcommands([](CLI::App*) { return true; });
+    commands.push_back(&app);
+    for (CLI::App* command : commands) {
+        for (CLI::Option* option : command->get_options()) {
+            if (option->get_expected_min() > 0 && option != mayBeEmpty) option->check(notEmpty);
+        }
+    }
 }
 
 void applyFrameOptionTexts(const FrameOptionTexts& texts, FrameOptions& options) {
@@ -192,16 +208,37 @@ int writeStandardOutput(const std::string& text) {
     return 1;
 }
 
+// A word of the command line as a message shows it.
+std::string inQuotes(const std::string& word) { return "'" + shortened(word, 60) + "'"; }
+
 // "unknown command" for a first word that names none; "" otherwise.
-std::string unknownCommand(int argc, char** argv) {
-    if (argc < 2) return "a command is required: " + commandList() + " ('veltrace --help' describes them)";
-    const std::string first = argv[1];
-    if (first.empty() || first[0] == '-') return "";
+std::string unknownCommand(const std::vector<const char*>& words) {
+    if (words.size() < 2) return "a command is required: " + commandList() + " ('veltrace --help' describes them)";
+    const std::string first = words[1];
+    if (!first.empty() && first[0] == '-') return "";
     for (const char* command : kCommands) {
         if (first == command) return "";
     }
-    const std::string name = quoted(first);
-    return "unknown command '" + name.substr(1, name.size() - 2) + "'; the commands are " + commandList();
+    return "unknown command " + inQuotes(first) + "; the commands are " + commandList();
+}
+
+// The first word the parser left over, as one line: an option where none
+// of that name is, or an argument that nothing takes; "" when none is left.
+std::string leftoverWord(CLI::App& app) {
+    CLI::App* where = &app;
+    if (app.remaining().empty() && !app.get_subcommands().empty()) where = app.get_subcommands().front();
+    const std::vector<std::string> words = where->remaining();
+    if (words.empty()) return "";
+    const std::string& word = words.front();
+    const std::string command = where == &app ? "" : where->get_name();
+    if (word.size() < 2 || word[0] != '-') {
+        return "unexpected argument " + inQuotes(word) + (command.empty() ? "" : " for " + command);
+    }
+    const std::string option = inQuotes(word.substr(0, word.find('=')));
+    if (command.empty()) {
+        return "unknown option " + option + " (options follow the command; 'veltrace --help' lists the commands)";
+    }
+    return "unknown option " + option + " for " + command + " ('veltrace " + command + " --help' lists its options)";
 }
 
 int run(int argc, char** argv) {
@@ -213,7 +250,11 @@ int run(int argc, char** argv) {
                "effect or the system failed (an error code from the effect, a module that does not load, a failed "
                "write to standard output); 2 bad input; 130, 143 and 129 interrupted by SIGINT, SIGTERM and "
                "SIGHUP.\n");
+    app.set_version_flag("--version", "veltrace " + versionText(kEffectIdentity), "Print the version and exit.");
     app.require_subcommand(1);
+    // Words that no option takes are left over, in every command (which
+    // inherits this), and the first of them is named after parsing.
+    app.allow_extras();
     FrameOptions options;
     FrameOptionTexts texts;
     std::string output = "veltrace.png";
@@ -267,11 +308,12 @@ int run(int argc, char** argv) {
     NullNamesOptions names;
     CLI::App* nullsCommand = app.add_subcommand(
         "create-nulls", "Press Create Nulls in a fresh project and print the project as JSON.");
-    nullsCommand
-        ->add_option("--layer-name", names.layerName,
-                     "Name of the layer carrying the effect, in UTF-8 (default \"Shape Layer 1\"). The host hands "
-                     "the effect at most 31 bytes of it.")
-        ->type_name("NAME");
+    const CLI::Option* layerName =
+        nullsCommand
+            ->add_option("--layer-name", names.layerName,
+                         "Name of the layer carrying the effect, in UTF-8 (default \"Shape Layer 1\"). The host "
+                         "hands the effect at most 31 bytes of it.")
+            ->type_name("NAME");
     nullsCommand
         ->add_option("--source-name", names.sourceName,
                      "Name of the layer's source item, used when the layer name is empty (default \"Shape Layer "
@@ -280,23 +322,37 @@ int run(int argc, char** argv) {
     nullsCommand->add_option("--effect-name", names.effectName, "Name of the effect instance (default \"Veltrace\").")
         ->type_name("NAME");
     addValueOptions(nullsCommand, options);
+    // An empty layer name is what a host reports for a layer the user has
+    // not renamed: Create Nulls then names the nulls after the source.
+    refuseEmptyValues(app, layerName);
 
-    if (const std::string problem = unknownCommand(argc, argv); !problem.empty()) {
+    // "veltrace help [COMMAND]" asks what "veltrace [COMMAND] --help" does.
+    std::vector<const char*> words(argv, argv + argc);
+    if (words.size() > 1 && std::strcmp(words[1], "help") == 0) {
+        words.erase(words.begin() + 1);
+        words.insert(words.begin() + (words.size() > 1 ? 2 : 1), "--help");
+    }
+    if (const std::string problem = unknownCommand(words); !problem.empty()) {
         std::fprintf(stderr, "veltrace: %s\n", problem.c_str());
         return 2;
     }
     try {
-        app.parse(argc, argv);
+        app.parse(int(words.size()), words.data());
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) {
             std::ostringstream help;
             app.exit(e, help, std::cerr);
             return writeStandardOutput(help.str());
         }
-        std::fprintf(stderr, "veltrace: %s\n", shortened(e.what(), 200).c_str());
+        // Without a command, the missing command is the error; but a word
+        // left over where the command would be says better what went wrong.
+        std::string problem = app.get_subcommands().empty() ? leftoverWord(app) : "";
+        if (problem.empty()) problem = shortened(e.what(), 200);
+        std::fprintf(stderr, "veltrace: %s\n", problem.c_str());
         return 2;
     }
     try {
+        if (const std::string problem = leftoverWord(app); !problem.empty()) throw CliError(problem);
         applyFrameOptionTexts(texts, options);
         if (renderCommand->parsed()) {
             if (!framesText.empty()) sequence.frames = parseWholeOption("--frames", framesText, 1, 1000000);

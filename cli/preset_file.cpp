@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -47,15 +48,26 @@ std::string jsonMessage(const nlohmann::json::exception& e) {
 
 void applyPresetFile(ParamArray& params, const std::string& path) {
     const std::string name = quoted(path);
+    const auto unreadable = [&name](const std::string& why) {
+        return CliError("cannot read preset " + name + ": " + why);
+    };
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) throw CliError("cannot read preset " + name + ": " + std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) throw CliError("cannot read preset " + name + ": it is a directory");
+    if (stat(path.c_str(), &info) != 0) throw unreadable(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw unreadable("it is a directory");
+    // A device or a pipe has no size to check: /dev/zero never ends, a FIFO
+    // may wait for a writer for ever.
+    if (!S_ISREG(info.st_mode)) throw unreadable("it is not a regular file");
+    const std::string tooLarge = "it is larger than " + std::to_string(kMaxPresetBytes >> 20) + " MiB";
+    if (std::uintmax_t(info.st_size) > kMaxPresetBytes) throw unreadable(tooLarge);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) throw CliError("cannot read preset " + name + ": " + std::strerror(errno));
+    if (!file) throw unreadable(std::strerror(errno));
     std::string text;
     char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) text.append(buffer, n);
-    if (std::ferror(file.get())) throw CliError("cannot read preset " + name + ": " + std::strerror(errno));
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
+        text.append(buffer, n);
+        if (text.size() > kMaxPresetBytes) throw unreadable(tooLarge);  // it grew after stat
+    }
+    if (std::ferror(file.get())) throw unreadable(std::strerror(errno));
     nlohmann::json preset;
     try {
         preset = nlohmann::json::parse(text);

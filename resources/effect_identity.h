@@ -5,6 +5,8 @@
 
 #include <AE_Effect.h>
 
+#include <string>
+
 #include "hostsupport/host_values.h"
 
 // The host's version packing: version, subversion, patch, stage, build.
@@ -65,3 +67,9 @@ inline constexpr EffectIdentity kEffectIdentity{
     .bundleIdentifier = "com.orlenby.veltrace",
     .bundleSignature = kApplIdAfterEffects,
 };
+
+// "1.5.7": version, subversion and patch, as people read them.
+inline std::string versionText(const EffectIdentity& id) {
+    return std::to_string(id.versionMajor) + "." + std::to_string(id.versionMinor) + "." +
+           std::to_string(id.versionPatch);
+}

@@ -36,7 +36,12 @@ void* moduleSymbol(void* module, const char* name) {
 }
 std::string loadError() { return "error " + std::to_string(GetLastError()); }
 #else
-void* loadModule(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+// dlopen looks a name without a '/' up on the library path; a module is
+// named as a file, so such a name is the file in the current folder.
+void* loadModule(const std::string& path) {
+    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
 void* moduleSymbol(void* module, const char* name) { return dlsym(module, name); }
 std::string loadError() { return dlerror(); }
 #endif

@@ -31,8 +31,10 @@ std::string defaultModulePath();
 
 class TestHost {
 public:
-    // Loads the module and calls its registration entry. Throws
-    // std::runtime_error when the module or an entry point is missing.
+    // Loads the module file at modulePath (outside Windows a name without a
+    // '/' is the file in the current folder) and calls its registration
+    // entry. Throws std::runtime_error when the module or an entry point is
+    // missing.
     explicit TestHost(const std::string& modulePath = defaultModulePath());
     ~TestHost();
     TestHost(const TestHost&) = delete;

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "cli_fixture.h"
+#include "resources/effect_identity.h"
+#include "testhost/test_host.h"
 
 namespace {
 
@@ -35,8 +37,27 @@ TEST_F(Cli, UnknownCommandsAndHelp) {
     EXPECT_EQ(none.exitCode, 2);
     EXPECT_EQ(lineCount(none.err), 1);
 
-    const std::vector<std::string> helps = {"--help",         "render --help", "paths --help", "params --help",
-                                            "ui --help",      "create-nulls --help", "bench --help"};
+    const Invocation wrongWords[] = {
+        {"-x", 2, "unknown option '-x' (options follow the command; 'veltrace --help' lists the commands)"},
+        {"--width 8 render", 2, "unknown option '--width' (options follow the command"},
+        {"render -x", 2, "unknown option '-x' for render ('veltrace render --help' lists its options)"},
+        {"bench --frames 2 --frobnicate=3", 2, "unknown option '--frobnicate' for bench"},
+        {"render --version", 2, "unknown option '--version' for render"},
+        {"render extra", 2, "unexpected argument 'extra' for render"},
+        {"render params", 2, "unexpected argument 'params' for render"},
+        {"''", 2, "unknown command ''; the commands are"},
+        {"help frobnicate", 2, "unknown command 'frobnicate'; the commands are"},
+    };
+    expectInvocations(wrongWords);
+
+    const RunResult version = run("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "veltrace " + versionText(kEffectIdentity) + "\n");
+    EXPECT_EQ(version.err, "");
+
+    const std::vector<std::string> helps = {"--help",    "render --help",       "paths --help", "params --help",
+                                            "ui --help", "create-nulls --help", "bench --help", "help",
+                                            "help render"};
     const std::vector<RunResult> results = runAll(helps);
     for (std::size_t k = 0; k < helps.size(); ++k) {
         SCOPED_TRACE(helps[k]);
@@ -47,11 +68,25 @@ TEST_F(Cli, UnknownCommandsAndHelp) {
     EXPECT_NE(results[1].out.find("PNG image used as the layer: its size sets the layer's size, and its "
                                             "pixels are what \"Composite Over Original\" puts behind the drawing."),
               std::string::npos);
+    EXPECT_EQ(results[7].out, results[0].out) << "help is --help";
+    EXPECT_EQ(results[8].out, results[1].out) << "help render is render --help";
 
     const RunResult moved = run("params", "", "VELTRACE_MODULE=/no/such/module.so");
     EXPECT_EQ(moved.exitCode, 1);
     EXPECT_NE(moved.err.find("cannot load /no/such/module.so"), std::string::npos) << moved.err;
     EXPECT_EQ(lineCount(moved.err), 1) << moved.err;
+}
+
+TEST_F(Cli, ModuleNamedWithoutAFolderIsTheFileInTheCurrentFolder) {
+    fs::copy_file(defaultModulePath(), dir / "mymod.so");
+    const RunResult here = run("params", "", "VELTRACE_MODULE=mymod.so");
+    EXPECT_EQ(here.exitCode, 0) << here.err;
+    EXPECT_NE(here.out.find("Trim Paths/End"), std::string::npos);
+    // A name on the library path is not looked up there.
+    const RunResult elsewhere = run("params", "", "VELTRACE_MODULE=libc.so.6");
+    EXPECT_EQ(elsewhere.exitCode, 1);
+    EXPECT_EQ(elsewhere.err, "veltrace: cannot load libc.so.6: ./libc.so.6: cannot open shared object file: No such "
+                             "file or directory\n");
 }
 
 TEST_F(Cli, CreateNullsCutsLongNamesOnACharacterBoundary) {

@@ -10,7 +10,8 @@ using namespace cli_testing;
 TEST_F(Cli, AFailedWriteToStandardOutputFails) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const std::vector<std::string> commands = {"paths", "params", "params --json", "ui", "create-nulls",
-                                               "bench --frames 1 --width 8 --height 8", "--help", "render --help"};
+                                               "bench --frames 1 --width 8 --height 8", "--help", "render --help",
+                                               "help", "--version"};
     const std::vector<RunResult> results = runAll(commands, false, "/dev/full");
     for (std::size_t k = 0; k < commands.size(); ++k) {
         EXPECT_EQ(results[k].exitCode, 1) << commands[k];

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "cli/image_files.h"
+#include "cli/preset_file.h"
 #include "cli_fixture.h"
 
 namespace {
@@ -66,10 +67,18 @@ TEST_F(Cli, BadPresetsAndValuesGetOneShortLine) {
     writeFile(dir / "null.json", R"({"Mode": null})");
     writeFile(dir / "object.json", R"({"Mode": {"a": 1}})");
     writeFile(dir / "list.json", "[1, 2]");
+    // Sparse files of the largest size read and one byte more.
+    writeFile(dir / "at_limit.json", "{");
+    fs::resize_file(dir / "at_limit.json", kMaxPresetBytes);
+    writeFile(dir / "too_large.json", "{");
+    fs::resize_file(dir / "too_large.json", kMaxPresetBytes + 1);
     const std::string unknownHuge = "unknown parameter \"" + std::string(30, 'k') + "..." + std::string(27, 'k') + "\"";
     const Invocation cases[] = {
         {"render -o a.png --width 8 --height 8 --params folder.json", 2, "cannot read preset \"folder.json\": it is a directory"},
         {"render -o a.png --width 8 --height 8 --params missing.json", 2, "cannot read preset \"missing.json\": No such file or directory"},
+        {"render -o a.png --width 8 --height 8 --params /dev/zero", 2, "cannot read preset \"/dev/zero\": it is not a regular file"},
+        {"render -o a.png --width 8 --height 8 --params too_large.json", 2, "cannot read preset \"too_large.json\": it is larger than 16 MiB"},
+        {"render -o a.png --width 8 --height 8 --params at_limit.json", 2, "preset \"at_limit.json\" is not valid JSON: "},
         {"render -o a.png --width 8 --height 8 --params huge.json", 2, unknownHuge.c_str()},
         {"render -o a.png --width 8 --height 8 --params huge_token.json", 2, "is not valid JSON: "},
         {"render -o a.png --width 8 --height 8 --params null.json", 2, "preset value of \"Mode\" must be a string, number, boolean or array"},
@@ -80,6 +89,31 @@ TEST_F(Cli, BadPresetsAndValuesGetOneShortLine) {
         {"render -o a.png --width 8 --height 8 --set \"$(printf '\\001odd=1')\"", 2, "unknown parameter \"\\x01odd\""},
     };
     expectInvocations(cases);
+}
+
+TEST_F(Cli, EmptyOptionValuesAreRefused) {
+    // An empty value would otherwise be taken as the option not given.
+    const Invocation cases[] = {
+        {"render -o a.png --input ''", 2, "--input: the value is empty"},
+        {"render -o a.png --params ''", 2, "--params: the value is empty"},
+        {"render -o a.png --width ''", 2, "--width: the value is empty"},
+        {"render -o a.png --height ''", 2, "--height: the value is empty"},
+        {"render -o a.png --downsample ''", 2, "--downsample: the value is empty"},
+        {"render -o a.png --fps ''", 2, "--fps: the value is empty"},
+        {"render -o a.png --frames ''", 2, "--frames: the value is empty"},
+        {"render -o a.png --set 'Line Width=4' --set ''", 2, "--set: the value is empty"},
+        {"render -o a.png --animate ''", 2, "--animate: the value is empty"},
+        {"render -o ''", 2, "--output: the value is empty"},
+        {"paths --width 8 --height ''", 2, "--height: the value is empty"},
+        {"bench --frames ''", 2, "--frames: the value is empty"},
+        {"bench --frames 1 --downsample ''", 2, "--downsample: the value is empty"},
+        {"ui --changed ''", 2, "--changed: the value is empty"},
+        {"ui --params ''", 2, "--params: the value is empty"},
+        {"create-nulls --source-name ''", 2, "--source-name: the value is empty"},
+        {"create-nulls --effect-name ''", 2, "--effect-name: the value is empty"},
+    };
+    expectInvocations(cases);
+    EXPECT_EQ(files(), std::vector<std::string>{});
 }
 
 TEST_F(Cli, OneNumberGrammarEverywhere) {

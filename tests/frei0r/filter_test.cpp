@@ -199,14 +199,16 @@ TEST(Frei0rFilter, PresetLoadsOverTheCurrentValues) {
 struct BadPreset {
     const char* name;
     const char* contents;  // nullptr: no such file
+    const char* path = nullptr;  // a file of the system, read in place of a written one
 };
 
 class Frei0rBadPresets : public ::testing::TestWithParam<BadPreset> {};
 
 TEST_P(Frei0rBadPresets, LeaveEveryValueAndSayWhyOnOneLine) {
-    const std::string path = ::testing::TempDir() + "veltrace_bad_" + GetParam().name + ".json";
+    std::string path = ::testing::TempDir() + "veltrace_bad_" + GetParam().name + ".json";
     std::remove(path.c_str());
     if (GetParam().contents) std::ofstream(path) << GetParam().contents;
+    if (GetParam().path) path = GetParam().path;
     Instance f(64, 36);
     f.setDouble(kTrimEnd, 0.25);
     const auto before = f.render();
@@ -223,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Files, Frei0rBadPresets,
                          ::testing::Values(BadPreset{"missing", nullptr}, BadPreset{"not_json", "{\"Mode\": "},
                                            BadPreset{"not_an_object", "[1, 2]"},
                                            BadPreset{"unknown_name", "{\"Trim Paths/End\": 10, \"Wobble\": 3}"},
-                                           BadPreset{"bad_value", "{\"Trim Paths/End\": 10, \"Mode\": \"Spiral\"}"}),
+                                           BadPreset{"bad_value", "{\"Trim Paths/End\": 10, \"Mode\": \"Spiral\"}"},
+                                           BadPreset{"endless_device", nullptr, "/dev/zero"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Frei0rFilter, InstancesShareNothingAcrossThreads) {
