@@ -54,18 +54,17 @@ void applyPresetFile(ParamArray& params, const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) throw unreadable(std::strerror(errno));
     if (S_ISDIR(info.st_mode)) throw unreadable("it is a directory");
-    // A device or a pipe has no size to check: /dev/zero never ends, a FIFO
-    // may wait for a writer for ever.
-    if (!S_ISREG(info.st_mode)) throw unreadable("it is not a regular file");
     const std::string tooLarge = "it is larger than " + std::to_string(kMaxPresetBytes >> 20) + " MiB";
-    if (std::uintmax_t(info.st_size) > kMaxPresetBytes) throw unreadable(tooLarge);
+    if (S_ISREG(info.st_mode) && std::uintmax_t(info.st_size) > kMaxPresetBytes) throw unreadable(tooLarge);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) throw unreadable(std::strerror(errno));
     std::string text;
     char buffer[65536];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
         text.append(buffer, n);
-        if (text.size() > kMaxPresetBytes) throw unreadable(tooLarge);  // it grew after stat
+        // A pipe or a device has no size to check first (/dev/zero never
+        // ends), and a file may grow after stat.
+        if (text.size() > kMaxPresetBytes) throw unreadable(tooLarge);
     }
     if (std::ferror(file.get())) throw unreadable(std::strerror(errno));
     nlohmann::json preset;

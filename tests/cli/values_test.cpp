@@ -23,6 +23,10 @@ TEST_F(Cli, PrintedValuesAreAcceptedBack) {
     const RunResult after = run("ui --params values.json");
     ASSERT_EQ(after.exitCode, 0) << after.err;
     EXPECT_EQ(nlohmann::json::parse(after.out)["values"], values);
+    // The same preset through a pipe, which has no size to check first.
+    const RunResult piped = run("ui --params /dev/stdin < values.json");
+    ASSERT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(nlohmann::json::parse(piped.out)["values"], values);
 
     // The defaults params prints, one by one through --set.
     const auto rows = nlohmann::json::parse(run("params --json").out);
@@ -76,7 +80,7 @@ TEST_F(Cli, BadPresetsAndValuesGetOneShortLine) {
     const Invocation cases[] = {
         {"render -o a.png --width 8 --height 8 --params folder.json", 2, "cannot read preset \"folder.json\": it is a directory"},
         {"render -o a.png --width 8 --height 8 --params missing.json", 2, "cannot read preset \"missing.json\": No such file or directory"},
-        {"render -o a.png --width 8 --height 8 --params /dev/zero", 2, "cannot read preset \"/dev/zero\": it is not a regular file"},
+        {"render -o a.png --width 8 --height 8 --params /dev/zero", 2, "cannot read preset \"/dev/zero\": it is larger than 16 MiB"},
         {"render -o a.png --width 8 --height 8 --params too_large.json", 2, "cannot read preset \"too_large.json\": it is larger than 16 MiB"},
         {"render -o a.png --width 8 --height 8 --params at_limit.json", 2, "preset \"at_limit.json\" is not valid JSON: "},
         {"render -o a.png --width 8 --height 8 --params huge.json", 2, unknownHuge.c_str()},
