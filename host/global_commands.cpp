@@ -28,9 +28,7 @@ PF_Err globalSetup(PF_InData* in_data, PF_OutData* out_data) {
 PF_Err about(PF_InData* in_data, PF_OutData* out_data) {
     if (in_data->appl_id == kApplIdPremiere) return PF_Err_NONE;
     const EffectIdentity& id = kEffectIdentity;
-    const std::string text = std::string(id.name) + " v" + std::to_string(id.versionMajor) + "." +
-                             std::to_string(id.versionMinor) + "." + std::to_string(id.versionPatch) + "\n" +
-                             id.description;
+    const std::string text = std::string(id.name) + " v" + versionText(id) + "\n" + id.description;
     AEGP_SuiteHandler suites(in_data->pica_basicP);
     // Through "%s": the text is printed, never read as a format.
     suites.ANSICallbacksSuite1()->sprintf(out_data->return_msg, "%s", text.c_str());

@@ -93,8 +93,7 @@ std::vector<std::uint8_t> windowsPiplBytes(const EffectIdentity& id) { return pi
 std::vector<std::uint8_t> macPiplBytes(const EffectIdentity& id) { return piplBytes(id, ByteOrder::kBig, "mi64"); }
 
 std::string macInfoPlist(const EffectIdentity& id) {
-    const std::string version =
-        std::to_string(id.versionMajor) + "." + std::to_string(id.versionMinor) + "." + std::to_string(id.versionPatch);
+    const std::string version = versionText(id);
     std::ostringstream out;
     auto entry = [&out](const char* key, const std::string& value) {
         out << "    <key>" << key << "</key>\n    <string>" << value << "</string>\n";
