@@ -1,6 +1,8 @@
-// Every host suite the effect acquires, listed once: its record, the suite
-// cache's accessor, its name and its version. The suite cache's accessors
-// and release order and the test host's served suites all follow from it.
+// Every host suite the suite cache offers, listed once: its record, the
+// cache's accessor, its name and its version (the handle suite is offered
+// though the render keeps its scratch pixel in local storage). The suite
+// cache's accessors and release order and the test host's served suites all
+// follow from it.
 #pragma once
 
 #include "hostsupport/host_sdk.h"
