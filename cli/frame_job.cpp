@@ -129,7 +129,8 @@ void FrameJob::renderVector(const std::string& path) {
         }
         cairo_surface_finish(target);
         if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
-            throw CliError("cannot write " + quoted(path) + ": " + cairo_status_to_string(cairo_surface_status(target)));
+            throw OutputError("cannot write " + quoted(path) + ": " +
+                              cairo_status_to_string(cairo_surface_status(target)));
         }
     });
 }

@@ -16,8 +16,15 @@
 
 namespace {
 
+// The output cannot be opened as asked (no such folder, no permission, a
+// directory): bad input.
 [[noreturn]] void cannotWrite(const std::string& path, const std::string& why) {
     throw CliError("cannot write " + quoted(path) + ": " + why);
+}
+
+// The output was opened but its data did not reach it.
+[[noreturn]] void failedWrite(const std::string& path, const std::string& why) {
+    throw OutputError("cannot write " + quoted(path) + ": " + why);
 }
 
 // The file path names once symbolic links are followed, itself when it is
@@ -73,7 +80,7 @@ void writeFileAtomically(const std::string& path, const std::function<void(std::
             throw;
         }
         errno = 0;
-        if (const std::string error = closeStream(stream); !error.empty()) cannotWrite(path, error);
+        if (const std::string error = closeStream(stream); !error.empty()) failedWrite(path, error);
         return;
     }
     const mode_t mode = exists ? (info.st_mode & 07777) : newFileMode();
@@ -89,12 +96,12 @@ void writeFileAtomically(const std::string& path, const std::function<void(std::
     errno = 0;
     if (const std::string error = closeStream(temporary.stream); !error.empty()) {
         discardTemporaryFile(temporary.path);
-        cannotWrite(path, error);
+        failedWrite(path, error);
     }
     if (!commitTemporaryFile(temporary.path, target)) {
         const int error = errno;
         discardTemporaryFile(temporary.path);
-        cannotWrite(path, std::strerror(error));
+        failedWrite(path, std::strerror(error));
     }
 }
 
@@ -134,7 +141,7 @@ void writeWorldPng(const HostWorld& world, const std::string& path) {
         if (!png_image_write_to_stdio(&image, stream, 0, rgba.data(), 0, nullptr)) {
             const std::string message = image.message;
             png_image_free(&image);
-            cannotWrite(path, message);
+            failedWrite(path, message);
         }
     });
 }

@@ -15,9 +15,11 @@
 // one gets 0666 less the umask). write(stream) fills a temporary file of a
 // short name of its own in the same directory, which is renamed over the
 // target once write returned and the data reached the file; otherwise, and
-// when the run is interrupted, it is removed. write throws CliError on
-// failure. An existing target that is not a regular file (a FIFO, a
-// device) is written directly. Throws CliError when path cannot be written.
+// when the run is interrupted, it is removed. write throws OutputError when
+// its data does not reach the stream. An existing target that is not a
+// regular file (a FIFO, a device) is written directly. Throws CliError when
+// path cannot be opened for writing as asked, OutputError when the data
+// does not reach the file.
 void writeFileAtomically(const std::string& path, const std::function<void(std::FILE*)>& write);
 
 // Writes the world's pixels, exactly as the effect wrote them (straight

@@ -248,7 +248,7 @@ int run(int argc, char** argv) {
                "; the environment variable VELTRACE_MODULE, when set, names another module file to load "
                "instead.\n'veltrace COMMAND --help' describes a command's options. Exit codes: 0 done; 1 the "
                "effect or the system failed (an error code from the effect, a module that does not load, a failed "
-               "write to standard output); 2 bad input; 130, 143 and 129 interrupted by SIGINT, SIGTERM and "
+               "write to standard output or of an output file's data); 2 bad input; 130, 143 and 129 interrupted by SIGINT, SIGTERM and "
                "SIGHUP.\n");
     app.set_version_flag("--version", "veltrace " + versionText(kEffectIdentity), "Print the version and exit.");
     app.require_subcommand(1);
@@ -380,6 +380,9 @@ int run(int argc, char** argv) {
     } catch (const CliError& e) {
         std::fprintf(stderr, "veltrace: %s\n", e.what());
         return 2;
+    } catch (const OutputError& e) {
+        std::fprintf(stderr, "veltrace: %s\n", e.what());
+        return 1;
     } catch (const EffectError& e) {
         std::fprintf(stderr, "veltrace: %s: the effect returned %d (%s)\n", e.what(), e.code(),
                      effectErrorName(e.code()).c_str());

@@ -218,25 +218,29 @@ void renderSequence(FrameJob& job, const SequenceOptions& options) {
     std::atomic<bool> failed{false};
     std::mutex errorMutex;
     std::exception_ptr firstError;
+    const auto keepFirst = [&](std::exception_ptr error) {
+        const std::lock_guard lock(errorMutex);
+        if (!firstError) firstError = error;
+        failed = true;
+    };
     const auto work = [&] {
         while (!failed) {
             const int i = next++;
             if (i >= options.frames) return;
+            const std::string frame = "frame " + std::to_string(i) + ": ";
             try {
                 ParamArray params = job.frameParams(valuesAt(i));
                 auto output = job.effect().newOutput();
                 const PF_Err err = job.effect().renderCommand(*output, params);
-                if (err != PF_Err_NONE) throw EffectError("frame " + std::to_string(i) + ": render failed", err);
+                if (err != PF_Err_NONE) throw EffectError(frame + "render failed", err);
                 writeWorldPng(*output, fileName(i));
                 progress.frameDone();
             } catch (const CliError& e) {
-                const std::lock_guard lock(errorMutex);
-                if (!firstError) firstError = std::make_exception_ptr(CliError("frame " + std::to_string(i) + ": " + e.what()));
-                failed = true;
+                keepFirst(std::make_exception_ptr(CliError(frame + e.what())));
+            } catch (const OutputError& e) {
+                keepFirst(std::make_exception_ptr(OutputError(frame + e.what())));
             } catch (...) {
-                const std::lock_guard lock(errorMutex);
-                if (!firstError) firstError = std::current_exception();
-                failed = true;
+                keepFirst(std::current_exception());
             }
         }
     };
@@ -244,6 +248,19 @@ void renderSequence(FrameJob& job, const SequenceOptions& options) {
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < workers; ++t) threads.emplace_back(work);
     for (std::thread& thread : threads) thread.join();
+    if (firstError && options.frames > 1) {
+        // The frames finished before the failure stay, as after an
+        // interruption; the message says how many.
+        const std::string kept = "; " + std::to_string(outputFilesWritten()) + " of " +
+                                 std::to_string(options.frames) + " frames written";
+        try {
+            std::rethrow_exception(firstError);
+        } catch (const CliError& e) {
+            throw CliError(e.what() + kept);
+        } catch (const OutputError& e) {
+            throw OutputError(e.what() + kept);
+        }
+    }
     if (firstError) std::rethrow_exception(firstError);
     if (!isatty(STDERR_FILENO)) {
         std::fprintf(stderr, "rendered %d frame%s (%.2f s at %s fps) on %u thread%s in %.2f s\n", options.frames,

@@ -83,4 +83,21 @@ TEST_F(Cli, OutputFilesOfAnyNameLengthAndThroughLinks) {
     for (const std::string& name : files()) EXPECT_FALSE(isTemporaryName(fs::path(name).filename())) << name;
 }
 
+TEST_F(Cli, DataThatDoesNotReachTheFileIsAFailureOfTheSystem) {
+    // A name the tool can open but whose data has nowhere to go (a full
+    // disk): exit 1, not 2, and a sequence says how many frames it kept.
+    fs::create_symlink("/dev/full", dir / "full.png");
+    fs::create_symlink("/dev/full", dir / "full.svg");
+    fs::create_symlink("/dev/full", dir / "full.pdf");
+    fs::create_symlink("/dev/full", dir / "f_1.png");
+    const Invocation cases[] = {
+        {"render --width 8 --height 8 -o full.png", 1, "cannot write \"full.png\": "},
+        {"render --width 8 --height 8 -o full.svg", 1, "cannot write \"full.svg\": "},
+        {"render --width 8 --height 8 -o full.pdf", 1, "cannot write \"full.pdf\": "},
+        {"render --width 8 --height 8 --frames 3 -o f_%d.png", 1, "frame 1: cannot write \"f_1.png\": "},
+        {"render --width 8 --height 8 --frames 3 -o f_%d.png", 1, " of 3 frames written"},
+    };
+    expectInvocations(cases);
+}
+
 }  // namespace
