@@ -20,10 +20,10 @@ struct PixelBox {
 // path with the line or the wider outline, and the handles) can change lies
 // in the result: each path's extents widened by how far its stroke reaches
 // past them, clipped to the frame. mainPath and handlesPath are copies of
-// the paths p->cr and p->handlesCr hold (handlesPath may be null): they
-// tell whether the strokes have joins. Conservative and close: a box one
-// pixel smaller on a side misses ink whenever the stroke's extreme lies
-// inside the frame. Empty when nothing can show: no path, or an opacity of
-// zero.
+// the paths p->cr and p->handlesCr hold (null: not known): their joins tell
+// how far a miter reaches. Conservative, and close where the reach is met:
+// round caps and drawn miters come within a pixel of the box; butt and
+// square caps at path ends, and joins past the miter limit, may leave some
+// slack. Empty when nothing can show: no path, or an opacity of zero.
 PixelBox drawnBox(const myParams* p, const cairo_path_t* mainPath, const cairo_path_t* handlesPath, int width,
                   int height);
