@@ -58,6 +58,10 @@ FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width
     const FrameContexts paths = prepareFrame(p, imageSurface(0, 0));
     drawStylePass(p, params);
     if (beforeStroke) beforeStroke(*p);
+    // A context cairo refused while the paths were built has no path to
+    // measure: its box would be empty and the frame reported as drawn.
+    throwIfRefused(p->cr);
+    throwIfRefused(p->handlesCr);
     const CairoPathPtr mainPath(cairo_copy_path(p->cr));
     const CairoPathPtr handlesPath(p->handlesCr ? cairo_copy_path(p->handlesCr) : nullptr);
     const PixelBox box = drawnBox(p, mainPath.get(), handlesPath.get(), width, height);

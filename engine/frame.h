@@ -75,6 +75,7 @@ FrameContexts drawFrame(myParams* p, PF_ParamDef* const params[], CairoSurfacePt
 // an image surface of just the box they can reach (drawnBox), kept in the
 // result's drawn; an empty box strokes nothing. Pixel for pixel the frame
 // drawFrame draws on a full surface. A surface cairo cannot allocate comes
-// back in cairo's error state.
+// back in cairo's error state; a context cairo refused while the paths were
+// built throws as strokeFrame does.
 FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width, int height,
                              const PathsObserver& beforeStroke = {});

@@ -32,16 +32,6 @@ void setDash(cairo_t* cr, double on, double off, double offset) {
     cairo_set_dash(cr, pattern, 2, offset);
 }
 
-// A context in cairo's error state drew nothing since the error: the frame
-// is not the one asked for. Thrown as the host error code, which the
-// command entry returns (out of memory, or any other refusal as 512).
-void throwIfRefused(cairo_t* cr) {
-    if (!cr) return;
-    const cairo_status_t status = cairo_status(cr);
-    if (status == CAIRO_STATUS_SUCCESS) return;
-    throw int{status == CAIRO_STATUS_NO_MEMORY ? PF_Err_OUT_OF_MEMORY : PF_Err_INTERNAL_STRUCT_DAMAGED};
-}
-
 void addStop(cairo_pattern_t* pattern, double offset, const PF_PixelFloat& color, double alpha) {
     cairo_pattern_add_color_stop_rgba(pattern, offset, double{color.red}, double{color.green}, double{color.blue},
                                       alpha);
@@ -87,6 +77,16 @@ void strokeFrame(myParams* p, PF_ParamDef* const params[]) {
     }
     throwIfRefused(p->cr);
     if (p->handlesEnable) throwIfRefused(p->handlesCr);
+}
+
+// A context in cairo's error state drew nothing since the error: the frame
+// is not the one asked for. Thrown as the host error code, which the
+// command entry returns (out of memory, or any other refusal as 512).
+void throwIfRefused(cairo_t* cr) {
+    if (!cr) return;
+    const cairo_status_t status = cairo_status(cr);
+    if (status == CAIRO_STATUS_SUCCESS) return;
+    throw int{status == CAIRO_STATUS_NO_MEMORY ? PF_Err_OUT_OF_MEMORY : PF_Err_INTERNAL_STRUCT_DAMAGED};
 }
 
 void applyGradient(PF_ParamDef* const params[], myParams* p) {

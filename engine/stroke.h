@@ -18,6 +18,11 @@ void setupStrokeContexts(myParams* p);
 // dash pattern, which cairo refuses, draws the line solid.
 void strokeFrame(myParams* p, PF_ParamDef* const params[]);
 
+// Throws the host error code when cr (null: nothing to check) is in cairo's
+// error state, in which it draws nothing: PF_Err_OUT_OF_MEMORY when cairo
+// ran out of memory, PF_Err_INTERNAL_STRUCT_DAMAGED for anything else.
+void throwIfRefused(cairo_t* cr);
+
 // Builds the linear or radial gradient between the user's Start and End and
 // makes it the source of cr; the context keeps the only reference.
 void applyGradient(PF_ParamDef* const params[], myParams* p);

@@ -261,6 +261,24 @@ TEST_P(DrawnBoxOfHandBuiltPaths, HoldsAllTheirInk) {
 INSTANTIATE_TEST_SUITE_P(Joins, DrawnBoxOfHandBuiltPaths, testing::ValuesIn(kHandBuiltPaths),
                          [](const testing::TestParamInfo<HandBuiltPath>& info) { return info.param.name; });
 
+TEST(DrawnBox, AContextRefusedWhileThePathsAreBuiltThrows) {
+    // A refused context has no path: measured, it would give an empty box
+    // and a frame reported as drawn.
+    DefaultParams d{kW, kH};
+    myParams p{};
+    fillRecord(&p, d.params());
+    const PathsObserver refuse = [](const myParams& built) {
+        const double zeros[] = {0.0, 0.0};
+        cairo_set_dash(built.cr, zeros, 2, 0.0);  // cairo refuses an all-zero pattern
+    };
+    try {
+        drawFrameInBox(&p, d.params().data(), kW, kH, refuse);
+        ADD_FAILURE() << "no error";
+    } catch (int err) {
+        EXPECT_EQ(err, PF_Err_INTERNAL_STRUCT_DAMAGED);
+    }
+}
+
 TEST(DrawnBox, IsEmptyWhenNothingCanShow) {
     DefaultParams d{kW, kH};
     d.slider(kOpacity, 0);
