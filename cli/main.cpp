@@ -246,7 +246,7 @@ int run(int argc, char** argv) {
     app.set_help_flag("-h,--help", "Print this help and exit.");
     app.footer(std::string("Every command loads the module built with this tool, ") + VELTRACE_DEFAULT_MODULE +
                "; the environment variable VELTRACE_MODULE, when set, names another module file to load "
-               "instead.\n'veltrace COMMAND --help' describes a command's options. Exit codes: 0 done; 1 the "
+               "instead.\n'veltrace COMMAND --help' (or 'veltrace help COMMAND') describes a command's options. Exit codes: 0 done; 1 the "
                "effect or the system failed (an error code from the effect, a module that does not load, a failed "
                "write to standard output or of an output file's data); 2 bad input; 130, 143 and 129 interrupted by SIGINT, SIGTERM and "
                "SIGHUP.\n");

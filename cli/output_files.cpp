@@ -55,6 +55,15 @@ const char* signalName(int signal) {
     _exit(128 + signal);
 }
 
+// A file that cannot be created for a full disk or quota, an I/O error or
+// want of memory: the system failed. For anything else (no such folder, no
+// permission) the request did.
+[[noreturn]] void cannotCreate(const std::string& target, int error) {
+    const std::string message = "cannot write " + quoted(target) + ": " + std::strerror(error);
+    if (error == ENOSPC || error == EDQUOT || error == EIO || error == ENOMEM) throw OutputError(message);
+    throw CliError(message);
+}
+
 }  // namespace
 
 void handleInterruptions() {
@@ -91,7 +100,7 @@ TemporaryFile createTemporaryFile(const std::string& directory, mode_t mode, con
     Registry& r = registry();
     const std::lock_guard lock(r.mutex);
     const int fd = mkstemp(path.data());
-    if (fd < 0) throw CliError("cannot write " + quoted(target) + ": " + std::strerror(errno));
+    if (fd < 0) cannotCreate(target, errno);
     r.temporaries.insert(path);
     std::FILE* stream = nullptr;
     if (fchmod(fd, mode) != 0 || (stream = fdopen(fd, "wb")) == nullptr) {
@@ -99,7 +108,7 @@ TemporaryFile createTemporaryFile(const std::string& directory, mode_t mode, con
         close(fd);
         unlink(path.c_str());
         r.temporaries.erase(path);
-        throw CliError("cannot write " + quoted(target) + ": " + std::strerror(error));
+        cannotCreate(target, error);
     }
     return {path, stream};
 }

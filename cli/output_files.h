@@ -27,7 +27,8 @@ void setProgressLineOpen(bool open);
 // A new, empty file of mode in directory ("" is the working directory),
 // under a short name of its own (".veltrace-XXXXXX"), open for writing.
 // Until committed or discarded it is removed if the run is interrupted.
-// Throws CliError (naming target) when the directory cannot be written.
+// Throws, naming target, OutputError when the system fails (a full disk or
+// quota, an I/O error), CliError when the directory cannot be written.
 struct TemporaryFile {
     std::string path;
     std::FILE* stream;

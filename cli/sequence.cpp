@@ -109,6 +109,27 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Throws error again, of the same kind, its message between prefix and
+// suffix.
+[[noreturn]] void rethrowWithFrame(const std::exception_ptr& error, const std::string& prefix,
+                                   const std::string& suffix) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CliError& e) {
+        throw CliError(prefix + e.what() + suffix);
+    } catch (const OutputError& e) {
+        throw OutputError(prefix + e.what() + suffix);
+    } catch (const EffectError& e) {
+        throw EffectError(prefix + e.what() + suffix, e.code());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(prefix + e.what() + suffix);
+    }
+}
+
+}  // namespace
+
 nlohmann::json benchFrames(FrameJob& job, int frames) {
     EffectInstance& effect = job.effect();
     auto output = effect.newOutput();
@@ -218,29 +239,25 @@ void renderSequence(FrameJob& job, const SequenceOptions& options) {
     std::atomic<bool> failed{false};
     std::mutex errorMutex;
     std::exception_ptr firstError;
-    const auto keepFirst = [&](std::exception_ptr error) {
-        const std::lock_guard lock(errorMutex);
-        if (!firstError) firstError = error;
-        failed = true;
-    };
+    int firstFailedFrame = 0;
     const auto work = [&] {
         while (!failed) {
             const int i = next++;
             if (i >= options.frames) return;
-            const std::string frame = "frame " + std::to_string(i) + ": ";
             try {
                 ParamArray params = job.frameParams(valuesAt(i));
                 auto output = job.effect().newOutput();
                 const PF_Err err = job.effect().renderCommand(*output, params);
-                if (err != PF_Err_NONE) throw EffectError(frame + "render failed", err);
+                if (err != PF_Err_NONE) throw EffectError("render failed", err);
                 writeWorldPng(*output, fileName(i));
                 progress.frameDone();
-            } catch (const CliError& e) {
-                keepFirst(std::make_exception_ptr(CliError(frame + e.what())));
-            } catch (const OutputError& e) {
-                keepFirst(std::make_exception_ptr(OutputError(frame + e.what())));
             } catch (...) {
-                keepFirst(std::current_exception());
+                const std::lock_guard lock(errorMutex);
+                if (!firstError) {
+                    firstError = std::current_exception();
+                    firstFailedFrame = i;
+                }
+                failed = true;
             }
         }
     };
@@ -248,20 +265,14 @@ void renderSequence(FrameJob& job, const SequenceOptions& options) {
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < workers; ++t) threads.emplace_back(work);
     for (std::thread& thread : threads) thread.join();
-    if (firstError && options.frames > 1) {
+    if (firstError) {
         // The frames finished before the failure stay, as after an
         // interruption; the message says how many.
-        const std::string kept = "; " + std::to_string(outputFilesWritten()) + " of " +
-                                 std::to_string(options.frames) + " frames written";
-        try {
-            std::rethrow_exception(firstError);
-        } catch (const CliError& e) {
-            throw CliError(e.what() + kept);
-        } catch (const OutputError& e) {
-            throw OutputError(e.what() + kept);
-        }
+        const std::string kept = options.frames == 1 ? ""
+                                                     : " (" + std::to_string(outputFilesWritten()) + " of " +
+                                                           std::to_string(options.frames) + " frames written)";
+        rethrowWithFrame(firstError, "frame " + std::to_string(firstFailedFrame) + ": ", kept);
     }
-    if (firstError) std::rethrow_exception(firstError);
     if (!isatty(STDERR_FILENO)) {
         std::fprintf(stderr, "rendered %d frame%s (%.2f s at %s fps) on %u thread%s in %.2f s\n", options.frames,
                      options.frames == 1 ? "" : "s", options.frames / options.fps, formatNumber(options.fps).c_str(),

@@ -230,7 +230,9 @@ std::vector<Scene> buildScenes() {
         {"pipe_mirror_trim_reverse", "a4a11f9553129fa7684ad56c059fa033fc9df37658e92a657ac24393bcfe9513",
          join({kPipe, kMirror, kPipeTrimStagger, order(kOrderReverse)})},
         // Two windows: the BSD library's shuffle of this build leaves them in
-        // place (the frame of pipe_mirror_trim_stagger); the Windows one swaps them.
+        // place (the frame of pipe_mirror_trim_stagger); the Windows one swaps
+        // them. It holds only that Random keeps the pipes' windows whole; the
+        // shuffle itself is held by line_mirror_fan_12_trim_random_expo.
         {"pipe_mirror_trim_random", "0a61893d246f6c402778d5c17ccf1f952958e98b65ecfe4c7cf5cf0239b369a6",
          join({kPipe, kMirror, kPipeTrimStagger, order(kOrderRandom)})},
         {"pipe_mirror_trim_inherit_symmetry", "a4a11f9553129fa7684ad56c059fa033fc9df37658e92a657ac24393bcfe9513",

@@ -94,10 +94,17 @@ TEST_F(Cli, DataThatDoesNotReachTheFileIsAFailureOfTheSystem) {
         {"render --width 8 --height 8 -o full.png", 1, "cannot write \"full.png\": "},
         {"render --width 8 --height 8 -o full.svg", 1, "cannot write \"full.svg\": "},
         {"render --width 8 --height 8 -o full.pdf", 1, "cannot write \"full.pdf\": "},
-        {"render --width 8 --height 8 --frames 3 -o f_%d.png", 1, "frame 1: cannot write \"f_1.png\": "},
-        {"render --width 8 --height 8 --frames 3 -o f_%d.png", 1, " of 3 frames written"},
     };
     expectInvocations(cases);
+
+    // The count it gives is the frames on disk.
+    const RunResult sequence = run("render --width 8 --height 8 --frames 3 -o f_%d.png");
+    EXPECT_EQ(sequence.exitCode, 1);
+    EXPECT_NE(sequence.err.find("frame 1: cannot write \"f_1.png\": "), std::string::npos) << sequence.err;
+    int kept = 0;
+    for (const char* name : {"f_0.png", "f_2.png"}) kept += fs::is_regular_file(dir / name);
+    const std::string count = std::to_string(kept) + " of 3 frames written";
+    EXPECT_NE(sequence.err.find(count), std::string::npos) << sequence.err;
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST(Frei0rFilter, PresetLoadsOverTheCurrentValues) {
 
 struct BadPreset {
     const char* name;
-    const char* contents;  // nullptr: no such file
+    const char* contents;  // nullptr: no file is written
     const char* path = nullptr;  // a file of the system, read in place of a written one
 };
 
