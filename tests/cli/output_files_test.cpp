@@ -86,10 +86,7 @@ TEST_F(Cli, OutputFilesOfAnyNameLengthAndThroughLinks) {
 TEST_F(Cli, DataThatDoesNotReachTheFileIsAFailureOfTheSystem) {
     // A name the tool can open but whose data has nowhere to go (a full
     // disk): exit 1, not 2, and a sequence says how many frames it kept.
-    fs::create_symlink("/dev/full", dir / "full.png");
-    fs::create_symlink("/dev/full", dir / "full.svg");
-    fs::create_symlink("/dev/full", dir / "full.pdf");
-    fs::create_symlink("/dev/full", dir / "f_1.png");
+    for (const char* name : {"full.png", "full.svg", "full.pdf", "f_1.png"}) fs::create_symlink("/dev/full", dir / name);
     const Invocation cases[] = {
         {"render --width 8 --height 8 -o full.png", 1, "cannot write \"full.png\": "},
         {"render --width 8 --height 8 -o full.svg", 1, "cannot write \"full.svg\": "},
