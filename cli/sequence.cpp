@@ -107,10 +107,6 @@ private:
     bool terminal_;
 };
 
-}  // namespace
-
-namespace {
-
 // Throws error again, of the same kind, its message between prefix and
 // suffix.
 [[noreturn]] void rethrowWithFrame(const std::exception_ptr& error, const std::string& prefix,
