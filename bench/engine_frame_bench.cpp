@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/frame.h"
-#include "testhost/host_world.h"
-#include "testhost/param_array.h"
+#include "renderhost/host_world.h"
+#include "renderhost/param_array.h"
 
 namespace {
 

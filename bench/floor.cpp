@@ -1,7 +1,7 @@
 #include "bench/floor.h"
 
 #include "engine/stroke.h"
-#include "testhost/host_world.h"
+#include "renderhost/host_world.h"
 
 FloorFrame::FloorFrame(const Scene& scene)
     : width_(scene.width),

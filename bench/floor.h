@@ -13,7 +13,7 @@
 #include "bench/scenes.h"
 #include "engine/draw_params.h"
 #include "engine/frame.h"
-#include "testhost/param_array.h"
+#include "renderhost/param_array.h"
 
 class FloorFrame {
 public:

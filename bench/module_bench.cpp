@@ -17,7 +17,7 @@
 namespace {
 
 void moduleFrame(benchmark::State& state, const Scene* scene) {
-    TestHost host;
+    ModuleHost host;
     const auto effect = applyScene(host, *scene);
     auto out = effect->newOutput();
     for (auto _ : state) {

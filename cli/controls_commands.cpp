@@ -1,7 +1,7 @@
 #include "cli/controls_commands.h"
 
-#include "cli/param_names.h"
 #include "engine/param_index.h"
+#include "paramtext/param_names.h"
 
 namespace {
 

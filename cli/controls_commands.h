@@ -11,7 +11,7 @@
 
 // Interface update, then for each name in changed the user-changed command
 // and another interface update. Returns the JSON the ui command prints.
-// Throws EffectError when a command fails, CliError for a bad name.
+// Throws EffectError when a command fails, UsageError for a bad name.
 nlohmann::json controlsState(FrameJob& job, const std::vector<std::string>& changed);
 
 struct NullNamesOptions {

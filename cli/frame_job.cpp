@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <new>
 
-#include "cli/cli_error.h"
 #include "cli/image_files.h"
-#include "cli/param_names.h"
-#include "cli/preset_file.h"
+#include "cli/output_error.h"
 #include "engine/frame.h"
+#include "paramtext/param_names.h"
+#include "paramtext/preset_file.h"
+#include "paramtext/usage_error.h"
 
 EffectError::EffectError(const std::string& what, PF_Err code) : std::runtime_error(what), code_(code) {}
 
@@ -75,7 +76,7 @@ void paintLayer(cairo_surface_t* target, const HostWorld& layer) {
 }  // namespace
 
 FrameJob::FrameJob(const FrameOptions& options) : downsample_(options.downsample) {
-    if (options.downsample < 1) throw CliError("--downsample must be 1 or more");
+    if (options.downsample < 1) throw UsageError("--downsample must be 1 or more");
     auto layer = options.input.empty() ? std::make_unique<HostWorld>(options.width, options.height)
                                        : readWorldPng(options.input);
     try {

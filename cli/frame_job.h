@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/path_dump.h"
-#include "testhost/effect_instance.h"
-#include "testhost/host_world.h"
-#include "testhost/param_array.h"
-#include "testhost/test_host.h"
+#include "modulehost/effect_instance.h"
+#include "modulehost/module_host.h"
+#include "renderhost/host_world.h"
+#include "renderhost/param_array.h"
 
 struct FrameOptions {
     int width = 1920;
@@ -38,7 +38,7 @@ std::string effectErrorName(PF_Err code);
 class FrameJob {
 public:
     // Loads the module, runs global and parameter setup and applies the
-    // options. Throws CliError for bad options, EffectError when setup fails.
+    // options. Throws UsageError for bad options, EffectError when setup fails.
     explicit FrameJob(const FrameOptions& options);
 
     // Renders through the module's render command into a new output world.
@@ -48,7 +48,7 @@ public:
     // The same frame drawn by the engine onto an SVG or PDF surface at path
     // (no pixel transfer); with "Composite Over Original" on, the layer's
     // pixels are placed behind the vectors as an image, unless the layer is
-    // wholly transparent. Throws CliError when the file cannot be written,
+    // wholly transparent. Throws UsageError when the file cannot be written,
     // EffectError when cairo refused the drawing.
     void renderVector(const std::string& path);
 
@@ -57,15 +57,15 @@ public:
 
     // A copy of the parameters with values (index, text as for --set) set,
     // as the host delivers them for this job's render (downsampled points,
-    // its layer). Throws CliError for a bad value.
+    // its layer). Throws UsageError for a bad value.
     ParamArray frameParams(const std::vector<std::pair<int, std::string>>& values) const;
 
     ParamArray& params() { return effect_->params(); }
     EffectInstance& effect() { return *effect_; }
-    TestHost& host() { return host_; }
+    ModuleHost& host() { return host_; }
 
 private:
-    TestHost host_;
+    ModuleHost host_;
     std::unique_ptr<EffectInstance> effect_;
     std::unique_ptr<ParamArray> fullResolution_;  // the values before downsampling
     int downsample_;

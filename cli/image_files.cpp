@@ -10,16 +10,17 @@
 #include <cstring>
 #include <filesystem>
 
-#include "cli/cli_error.h"
+#include "cli/output_error.h"
 #include "cli/output_files.h"
-#include "cli/param_names.h"
+#include "paramtext/param_names.h"
+#include "paramtext/usage_error.h"
 
 namespace {
 
 // The output cannot be opened as asked (no such folder, no permission, a
 // directory): bad input.
 [[noreturn]] void cannotWrite(const std::string& path, const std::string& why) {
-    throw CliError("cannot write " + quoted(path) + ": " + why);
+    throw UsageError("cannot write " + quoted(path) + ": " + why);
 }
 
 // The output was opened but its data did not reach it.
@@ -160,7 +161,7 @@ std::vector<std::uint8_t> encodeWorldPng(const HostWorld& world) {
     }
     const std::string message = image.message;
     png_image_free(&image);
-    throw CliError("cannot encode the input image: " + message);
+    throw UsageError("cannot encode the input image: " + message);
 }
 
 namespace {
@@ -241,7 +242,7 @@ bool readPngSamples(std::FILE* file, PngRead* read, std::vector<std::uint8_t>* p
 }  // namespace
 
 std::unique_ptr<HostWorld> readWorldPng(const std::string& path) {
-    const auto cannotRead = [&](const std::string& why) { throw CliError("cannot read " + quoted(path) + ": " + why); };
+    const auto cannotRead = [&](const std::string& why) { throw UsageError("cannot read " + quoted(path) + ": " + why); };
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) cannotRead(std::strerror(errno));
     if (S_ISDIR(info.st_mode)) cannotRead("it is a directory");

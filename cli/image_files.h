@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "testhost/host_world.h"
+#include "renderhost/host_world.h"
 
 // Writes path whole or not at all. The file written is the one path names
 // after following symbolic links; an existing file keeps its mode (a new
@@ -17,7 +17,7 @@
 // target once write returned and the data reached the file; otherwise, and
 // when the run is interrupted, it is removed. write throws OutputError when
 // its data does not reach the stream. An existing target that is not a
-// regular file (a FIFO, a device) is written directly. Throws CliError when
+// regular file (a FIFO, a device) is written directly. Throws UsageError when
 // path cannot be opened for writing as asked, OutputError when the data
 // does not reach the file.
 void writeFileAtomically(const std::string& path, const std::function<void(std::FILE*)>& write);
@@ -33,6 +33,6 @@ std::vector<std::uint8_t> encodeWorldPng(const HostWorld& world);
 // ones scaled to 8 bits with rounding (v * 255 / 65535), grey repeated into
 // red, green and blue, palette entries looked up, a tRNS colour as alpha 0,
 // alpha 255 where the file has none; gAMA, cHRM, sRGB and iCCP are
-// ignored. Throws CliError when the file is not a PNG, is damaged or
+// ignored. Throws UsageError when the file is not a PNG, is damaged or
 // truncated, or is larger than 32767 pixels either way.
 std::unique_ptr<HostWorld> readWorldPng(const std::string& path);

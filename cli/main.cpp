@@ -11,14 +11,15 @@
 #include <iostream>
 #include <sstream>
 
-#include "cli/cli_error.h"
 #include "cli/controls_commands.h"
 #include "cli/frame_job.h"
 #include "cli/image_files.h"
+#include "cli/output_error.h"
 #include "cli/output_files.h"
-#include "cli/param_names.h"
 #include "cli/sequence.h"
 #include "controls/param_table.h"
+#include "paramtext/param_names.h"
+#include "paramtext/usage_error.h"
 #include "resources/effect_identity.h"
 
 namespace {
@@ -109,16 +110,16 @@ std::string printed(const nlohmann::json& json, int indent = -1) {
 int render(const FrameOptions& options, const std::string& output, SequenceOptions sequence) {
     const std::string extension = std::filesystem::path(output).extension().string();
     if (extension != ".png" && extension != ".svg" && extension != ".pdf") {
-        throw CliError("cannot write " + quoted(output) + ": the name must end in .png, .svg or .pdf");
+        throw UsageError("cannot write " + quoted(output) + ": the name must end in .png, .svg or .pdf");
     }
     // A name with '%' is always a pattern; more than one frame needs one.
     const int numbered = frameNumberConversions(output);
     if (sequence.frames > 1 && numbered == 0) {
-        throw CliError("output name " + quoted(output) + " needs exactly one %d for the frame number when --frames is " +
+        throw UsageError("output name " + quoted(output) + " needs exactly one %d for the frame number when --frames is " +
                        std::to_string(sequence.frames) + " (e.g. out_%04d.png)");
     }
-    if (extension != ".png" && sequence.frames > 1) throw CliError("a sequence is written as PNG files");
-    if (extension != ".png" && !sequence.animate.empty()) throw CliError("--animate renders PNG files only");
+    if (extension != ".png" && sequence.frames > 1) throw UsageError("a sequence is written as PNG files");
+    if (extension != ".png" && !sequence.animate.empty()) throw UsageError("--animate renders PNG files only");
     FrameJob job(options);
     sequence.outputPattern = output;
     if (sequence.frames > 1 || !sequence.animate.empty()) {
@@ -185,7 +186,7 @@ std::string listParams(bool json) {
 }
 
 void requireUtf8(const char* option, const std::string& text) {
-    if (!isValidUtf8(text)) throw CliError(std::string(option) + " is not valid UTF-8: " + quoted(text));
+    if (!isValidUtf8(text)) throw UsageError(std::string(option) + " is not valid UTF-8: " + quoted(text));
 }
 
 // Writes text to standard output and closes it: the command fails when
@@ -352,7 +353,7 @@ int run(int argc, char** argv) {
         return 2;
     }
     try {
-        if (const std::string problem = leftoverWord(app); !problem.empty()) throw CliError(problem);
+        if (const std::string problem = leftoverWord(app); !problem.empty()) throw UsageError(problem);
         applyFrameOptionTexts(texts, options);
         if (renderCommand->parsed()) {
             if (!framesText.empty()) sequence.frames = parseWholeOption("--frames", framesText, 1, 1000000);
@@ -377,7 +378,7 @@ int run(int argc, char** argv) {
             return writeStandardOutput(printed(createNullsProject(job, names), 2) + "\n");
         }
         return writeStandardOutput(listParams(json));
-    } catch (const CliError& e) {
+    } catch (const UsageError& e) {
         std::fprintf(stderr, "veltrace: %s\n", e.what());
         return 2;
     } catch (const OutputError& e) {

@@ -12,8 +12,9 @@
 #include <set>
 #include <thread>
 
-#include "cli/cli_error.h"
-#include "cli/param_names.h"
+#include "cli/output_error.h"
+#include "paramtext/param_names.h"
+#include "paramtext/usage_error.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ const char* signalName(int signal) {
 [[noreturn]] void cannotCreate(const std::string& target, int error) {
     const std::string message = "cannot write " + quoted(target) + ": " + std::strerror(error);
     if (error == ENOSPC || error == EDQUOT || error == EIO || error == ENOMEM) throw OutputError(message);
-    throw CliError(message);
+    throw UsageError(message);
 }
 
 }  // namespace

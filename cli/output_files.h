@@ -28,7 +28,7 @@ void setProgressLineOpen(bool open);
 // under a short name of its own (".veltrace-XXXXXX"), open for writing.
 // Until committed or discarded it is removed if the run is interrupted.
 // Throws, naming target, OutputError when the system fails (a full disk or
-// quota, an I/O error), CliError when the directory cannot be written.
+// quota, an I/O error), UsageError when the directory cannot be written.
 struct TemporaryFile {
     std::string path;
     std::FILE* stream;

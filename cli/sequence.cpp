@@ -11,10 +11,11 @@
 #include <mutex>
 #include <thread>
 
-#include "cli/cli_error.h"
 #include "cli/image_files.h"
+#include "cli/output_error.h"
 #include "cli/output_files.h"
-#include "cli/param_names.h"
+#include "paramtext/param_names.h"
+#include "paramtext/usage_error.h"
 
 namespace {
 
@@ -54,12 +55,12 @@ std::vector<double> colourChannels(const std::string& text) {
 Animation parseAnimation(const std::string& text, const ParamArray& params) {
     const auto [name, range] = splitAssignment(text);
     const auto colon = range.find(':');
-    if (colon == std::string::npos) throw CliError("--animate wants NAME=FROM:TO, got " + quoted(text));
+    if (colon == std::string::npos) throw UsageError("--animate wants NAME=FROM:TO, got " + quoted(text));
     const int index = resolveParamName(name);
     const PF_ParamType kind = const_cast<ParamArray&>(params)[index].param_type;
     const bool colour = kind == PF_Param_COLOR;
     if (kind != PF_Param_FLOAT_SLIDER && kind != PF_Param_POINT && !colour) {
-        throw CliError("--animate: " + paramSpelling(index) + " is a " + paramKindName(kind) +
+        throw UsageError("--animate: " + paramSpelling(index) + " is a " + paramKindName(kind) +
                        "; only sliders, points and colours can be animated");
     }
     const std::string fromText = range.substr(0, colon);
@@ -68,7 +69,7 @@ Animation parseAnimation(const std::string& text, const ParamArray& params) {
                 colour ? colourChannels(toText) : numbers(toText), colour};
     const std::size_t arity = kind == PF_Param_FLOAT_SLIDER ? 1 : kind == PF_Param_POINT ? 2 : 3;
     if (a.from.size() != arity || a.to.size() != arity) {
-        throw CliError("--animate: bad FROM:TO " + quoted(range) + " for " + paramSpelling(index));
+        throw UsageError("--animate: bad FROM:TO " + quoted(range) + " for " + paramSpelling(index));
     }
     return a;
 }
@@ -113,8 +114,8 @@ private:
                                    const std::string& suffix) {
     try {
         std::rethrow_exception(error);
-    } catch (const CliError& e) {
-        throw CliError(prefix + e.what() + suffix);
+    } catch (const UsageError& e) {
+        throw UsageError(prefix + e.what() + suffix);
     } catch (const OutputError& e) {
         throw OutputError(prefix + e.what() + suffix);
     } catch (const EffectError& e) {
@@ -160,7 +161,7 @@ std::string expandPattern(const std::string& pattern, int index, int* count) {
         }
         // %d, or %0Nd: zero-padded to N digits, N from 1 to 20.
         const auto refuse = [&] {
-            throw CliError("output name " + quoted(pattern) + ": only %d, %0Nd (N from 1 to 20) and %% may follow a %");
+            throw UsageError("output name " + quoted(pattern) + ": only %d, %0Nd (N from 1 to 20) and %% may follow a %");
         };
         std::size_t j = i + 1;
         std::size_t width = 0;
@@ -186,13 +187,13 @@ std::string expandPattern(const std::string& pattern, int index, int* count) {
 int frameNumberConversions(const std::string& pattern) {
     int count = 0;
     expandPattern(pattern, 0, &count);
-    if (count > 1) throw CliError("output name " + quoted(pattern) + " has more than one %d");
+    if (count > 1) throw UsageError("output name " + quoted(pattern) + " has more than one %d");
     return count;
 }
 
 std::string frameFileName(const std::string& pattern, int index) {
     if (frameNumberConversions(pattern) != 1) {
-        throw CliError("output name " + quoted(pattern) + " needs exactly one %d for the frame number");
+        throw UsageError("output name " + quoted(pattern) + " needs exactly one %d for the frame number");
     }
     int count = 0;
     return expandPattern(pattern, index, &count);
@@ -205,7 +206,7 @@ std::string singleFileName(const std::string& pattern) {
 }
 
 void renderSequence(FrameJob& job, const SequenceOptions& options) {
-    if (options.frames < 1) throw CliError("--frames must be 1 or more");
+    if (options.frames < 1) throw UsageError("--frames must be 1 or more");
     // Refuse a bad name before any work; one frame may have a plain name.
     const auto fileName = [&](int i) {
         return options.frames == 1 ? singleFileName(options.outputPattern) : frameFileName(options.outputPattern, i);
@@ -223,8 +224,8 @@ void renderSequence(FrameJob& job, const SequenceOptions& options) {
     for (int i = 0; i < options.frames && !animations.empty(); ++i) {
         try {
             job.frameParams(valuesAt(i));
-        } catch (const CliError& e) {
-            throw CliError("frame " + std::to_string(i) + ": " + e.what());
+        } catch (const UsageError& e) {
+            throw UsageError("frame " + std::to_string(i) + ": " + e.what());
         }
     }
 

@@ -22,9 +22,9 @@ struct SequenceOptions {
 
 // Output names: every '%' of a name starts a conversion, %d (the frame
 // number), %0Nd (the number zero-padded to N digits, N from 1 to 20) or %%
-// (a '%'); any other use of '%' is refused with CliError.
+// (a '%'); any other use of '%' is refused with UsageError.
 
-// The number of %d or %0Nd in pattern (0 or 1). Throws CliError for a bad
+// The number of %d or %0Nd in pattern (0 or 1). Throws UsageError for a bad
 // conversion or for more than one frame number.
 int frameNumberConversions(const std::string& pattern);
 
@@ -36,6 +36,6 @@ std::string frameFileName(const std::string& pattern, int index);
 std::string singleFileName(const std::string& pattern);
 
 // Renders the frames in parallel, each to its own PNG written whole; the
-// first error stops the run and names its frame (CliError, EffectError).
+// first error stops the run and names its frame (UsageError, EffectError).
 // Progress goes to stderr: a bar on a terminal, one line otherwise.
 void renderSequence(FrameJob& job, const SequenceOptions& options);

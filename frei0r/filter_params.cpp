@@ -4,9 +4,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "cli/param_names.h"
 #include "controls/param_table.h"
 #include "engine/param_points.h"
+#include "paramtext/param_names.h"
 
 namespace {
 

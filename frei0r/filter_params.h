@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "testhost/param_array.h"
+#include "renderhost/param_array.h"
 
 struct FilterParam {
     int index;  // position in the effect's parameter table

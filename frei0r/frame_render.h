@@ -1,13 +1,11 @@
-// One frame of the filter, rendered by the module's own render command run
-// in this process: the filter serves the few host functions a render calls
-// (the colour suite, fill, the pixel address and the "behind" transfer) as
-// the test host does, so its frames equal `veltrace render`'s byte for byte.
+// One frame of the filter: frei0r's pixels converted to the host's byte
+// order and back around the module's render, run in this process.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "testhost/param_array.h"
+#include "renderhost/param_array.h"
 
 // The buffers of one filter instance, reused from frame to frame.
 struct FrameBuffers {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/preset_file.h"
 #include "frei0r/filter_params.h"
 #include "frei0r/frame_render.h"
+#include "paramtext/preset_file.h"
+#include "renderhost/host_world.h"
 #include "resources/effect_identity.h"
-#include "testhost/host_world.h"
 
 #define VELTRACE_F0R_EXPORT extern "C" __attribute__((visibility("default")))
 

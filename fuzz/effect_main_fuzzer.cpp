@@ -14,13 +14,13 @@
 #include <string>
 
 #include "engine/param_index.h"
-#include "testhost/host_world.h"
-#include "testhost/param_array.h"
-#include "testhost/test_host.h"
+#include "modulehost/module_host.h"
+#include "renderhost/host_world.h"
+#include "renderhost/param_array.h"
 
 namespace {
 
-TestHost* gHost = nullptr;
+ModuleHost* gHost = nullptr;
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
@@ -102,7 +102,7 @@ const std::set<PF_Err> kKnownResults = {0, 4, 512, 513, 514, 515, 516};
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    gHost = new TestHost();  // lives for the whole run
+    gHost = new ModuleHost();  // lives for the whole run
     PF_OutData out{};
     if (gHost->command(PF_Cmd_GLOBAL_SETUP, &out) != 0 || gHost->setupParams(&out) != 0) fail("setup failed");
     return 0;
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    TestHost& host = *gHost;
+    ModuleHost& host = *gHost;
     host.resetProject();
     host.resetLedger();
     FaultPlan faults;

@@ -413,7 +413,7 @@ const Scene& sceneNamed(std::string_view name) {
     throw std::out_of_range("no scene called " + std::string(name));
 }
 
-std::unique_ptr<EffectInstance> applyScene(TestHost& host, const Scene& scene) {
+std::unique_ptr<EffectInstance> applyScene(ModuleHost& host, const Scene& scene) {
     auto layer = std::make_unique<HostWorld>(scene.width, scene.height);
     if (scene.layer == SceneLayer::kPattern) fillPattern(*layer);
     auto effect = std::make_unique<EffectInstance>(host, std::move(layer));

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "testhost/effect_instance.h"
+#include "modulehost/effect_instance.h"
 
 // One control value of a scene.
 struct SceneSetting {
@@ -66,7 +66,7 @@ const Scene& sceneNamed(std::string_view name);
 // The effect applied to the scene's layer in host, with the scene's settings
 // made and its downsample factor set. Throws EffectSetupError as
 // EffectInstance does.
-std::unique_ptr<EffectInstance> applyScene(TestHost& host, const Scene& scene);
+std::unique_ptr<EffectInstance> applyScene(ModuleHost& host, const Scene& scene);
 
 // The world's pixels row after row, width * 4 bytes a row (alpha, red,
 // green, blue as the module wrote them), without the row padding.

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        TestHost host(argv[1]);
+        ModuleHost host(argv[1]);
         std::printf("registered %s (%s) in %s\n", host.registration().name.c_str(),
                     host.registration().matchName.c_str(), host.registration().category.c_str());
         const auto effect = applyScene(host, sceneNamed(kChecked[0].scene));

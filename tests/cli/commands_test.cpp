@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "cli_fixture.h"
+#include "modulehost/module_host.h"
 #include "resources/effect_identity.h"
-#include "testhost/test_host.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "cli/image_files.h"
-#include "cli/preset_file.h"
 #include "cli_fixture.h"
+#include "paramtext/preset_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "testhost/test_host.h"
+#include "modulehost/module_host.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ const Popup kPopups[] = {
 
 class ParamSetup : public ::testing::Test {
 protected:
-    TestHost host;
+    ModuleHost host;
     PF_OutData out{};
     const PF_ParamDef& def(int index) { return host.registeredParams().at(std::size_t(index - 1)); }
 };

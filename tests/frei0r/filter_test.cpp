@@ -9,11 +9,11 @@
 #include <limits>
 #include <thread>
 
-#include "cli/param_names.h"
 #include "controls/param_table.h"
 #include "engine/param_index.h"
 #include "frei0r/filter_loader.h"
-#include "testhost/effect_instance.h"
+#include "modulehost/effect_instance.h"
+#include "paramtext/param_names.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST(Frei0rFilter, MapsOntoTheControlsAsTheModuleRendersThem) {
     f0r_param_position_t start{0.1, 0.2};
     filter().set(f.handle, &start, filter().paramOf(kStart));
 
-    TestHost host;
+    ModuleHost host;
     EffectInstance effect(host, kW, kH);
     effect.params()[kMode].u.pd.value = kModeArc;
     effect.params()[kAdditionalLines].u.fs_d.value = 4;
@@ -163,7 +163,7 @@ TEST(Frei0rFilter, MapsOntoTheControlsAsTheModuleRendersThem) {
 
 TEST(Frei0rFilter, CompositesTheInputFrameBehindTheDrawing) {
     constexpr int kW = 96, kH = 54;
-    TestHost host;
+    ModuleHost host;
     auto layer = std::make_unique<HostWorld>(kW, kH);
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) layer->at(x, y) = PF_Pixel{A_u_char(x * 2), A_u_char(y * 4), A_u_char(x), 200};

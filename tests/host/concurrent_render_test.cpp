@@ -11,7 +11,7 @@ namespace {
 TEST(ConcurrentRender, ThreadsGiveTheBytesOfASingleRender) {
     constexpr int kThreads = 8;
     constexpr int kRounds = 4;
-    TestHost host;
+    ModuleHost host;
     std::vector<std::unique_ptr<EffectInstance>> effects;
     std::vector<std::unique_ptr<HostWorld>> alone;
     for (const Scene* scene : scenesFor(kConcurrentScene)) {

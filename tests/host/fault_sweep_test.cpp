@@ -8,8 +8,8 @@
 #include <set>
 
 #include "engine/param_index.h"
+#include "modulehost/effect_instance.h"
 #include "support/case_name.h"
-#include "testhost/effect_instance.h"
 
 namespace {
 
@@ -19,28 +19,28 @@ struct Command {
     const char* name;
     bool needsInstance;                          // global and parameter setup run first
     std::function<void(ParamArray&)> set;        // parameter values before the command
-    std::function<PF_Err(TestHost&, EffectInstance*)> run;
+    std::function<PF_Err(ModuleHost&, EffectInstance*)> run;
 };
 
-PF_Err globalSetup(TestHost& host, EffectInstance*) {
+PF_Err globalSetup(ModuleHost& host, EffectInstance*) {
     PF_OutData out{};
     return host.command(PF_Cmd_GLOBAL_SETUP, &out);
 }
-PF_Err paramsSetup(TestHost& host, EffectInstance*) {
+PF_Err paramsSetup(ModuleHost& host, EffectInstance*) {
     PF_OutData out{};
     return host.setupParams(&out);
 }
-PF_Err about(TestHost& host, EffectInstance*) {
+PF_Err about(ModuleHost& host, EffectInstance*) {
     PF_OutData out{};
     return host.command(PF_Cmd_ABOUT, &out);
 }
-PF_Err render(TestHost&, EffectInstance* effect) {
+PF_Err render(ModuleHost&, EffectInstance* effect) {
     auto out = effect->newOutput();
     return effect->render(*out);
 }
-PF_Err updateUI(TestHost&, EffectInstance* effect) { return effect->updateParamsUI(); }
-std::function<PF_Err(TestHost&, EffectInstance*)> changed(int index) {
-    return [index](TestHost&, EffectInstance* effect) { return effect->userChangedParam(index); };
+PF_Err updateUI(ModuleHost&, EffectInstance* effect) { return effect->updateParamsUI(); }
+std::function<PF_Err(ModuleHost&, EffectInstance*)> changed(int index) {
+    return [index](ModuleHost&, EffectInstance* effect) { return effect->userChangedParam(index); };
 }
 void nothing(ParamArray&) {}
 
@@ -79,7 +79,7 @@ struct Outcome {
 };
 
 Outcome runCommand(const Command& c, const FaultPlan& faults) {
-    TestHost host;
+    ModuleHost host;
     std::unique_ptr<EffectInstance> effect;
     if (c.needsInstance) {
         effect = std::make_unique<EffectInstance>(host, 48, 32);

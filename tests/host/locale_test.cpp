@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "engine/param_index.h"
-#include "testhost/effect_instance.h"
+#include "modulehost/effect_instance.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ private:
 };
 
 std::unique_ptr<HostWorld> renderFrame() {
-    TestHost host;
+    ModuleHost host;
     EffectInstance effect(host, 120, 80);
     effect.params()[veltrace::kLineWidth].u.fs_d.value = 7.25;
     effect.params()[veltrace::kCurvature].u.fs_d.value = 33.5;

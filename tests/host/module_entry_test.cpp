@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "hostsupport/host_values.h"
+#include "modulehost/module_host.h"
 #include "resources/effect_identity.h"
 #include "resources/pipl.h"
-#include "testhost/test_host.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ PF_OutData sentinelOutData() {
 }
 
 TEST(ModuleEntry, RegistersItsIdentity) {
-    TestHost host;
+    ModuleHost host;
     const EffectRegistration& r = host.registration();
     ASSERT_TRUE(r.called);
     EXPECT_EQ(r.name, "Veltrace");
@@ -31,7 +31,7 @@ TEST(ModuleEntry, RegistersItsIdentity) {
 }
 
 TEST(ModuleEntry, RegistrationPassesTheCallbackErrorBack) {
-    TestHost host;
+    ModuleHost host;
     EXPECT_EQ(host.registerEffect(7), 7);
     EXPECT_EQ(host.registerEffect(PF_Err_NONE), PF_Err_NONE);
 }
@@ -49,7 +49,7 @@ std::uint32_t piplValue(const std::vector<std::uint8_t>& pipl, const char* rever
 }
 
 TEST(ModuleEntry, GlobalSetupAgreesWithThePropertyList) {
-    TestHost host;
+    ModuleHost host;
     PF_OutData out = sentinelOutData();
     ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP, &out), PF_Err_NONE);
     EXPECT_EQ(out.my_version, 702465u);
@@ -63,7 +63,7 @@ TEST(ModuleEntry, GlobalSetupAgreesWithThePropertyList) {
 }
 
 TEST(ModuleEntry, GlobalSetupInPremiereMarksTheEffectObsolete) {
-    TestHost host;
+    ModuleHost host;
     host.setApplicationId(kApplIdPremiere);
     PF_OutData out = sentinelOutData();
     ASSERT_EQ(host.command(PF_Cmd_GLOBAL_SETUP, &out), PF_Err_NONE);
@@ -72,7 +72,7 @@ TEST(ModuleEntry, GlobalSetupInPremiereMarksTheEffectObsolete) {
 }
 
 TEST(ModuleEntry, AboutText) {
-    TestHost host;
+    ModuleHost host;
     PF_OutData out = sentinelOutData();
     ASSERT_EQ(host.command(PF_Cmd_ABOUT, &out), PF_Err_NONE);
     EXPECT_STREQ(out.return_msg, "Veltrace v1.5.7\nDraws a curved bezier from point A to point B.");
@@ -82,7 +82,7 @@ TEST(ModuleEntry, AboutText) {
 }
 
 TEST(ModuleEntry, AboutInPremiereWritesNothing) {
-    TestHost host;
+    ModuleHost host;
     host.setApplicationId(kApplIdPremiere);
     PF_OutData out = sentinelOutData();
     const PF_OutData before = out;
@@ -92,7 +92,7 @@ TEST(ModuleEntry, AboutInPremiereWritesNothing) {
 }
 
 TEST(ModuleEntry, AboutWithoutTheAnsiSuiteIs516) {
-    TestHost host;
+    ModuleHost host;
     host.setFaults({.missingSuites = {"PF ANSI Suite/1"}});
     PF_OutData out = sentinelOutData();
     EXPECT_EQ(host.command(PF_Cmd_ABOUT, &out), PF_Err_BAD_CALLBACK_PARAM);
@@ -100,7 +100,7 @@ TEST(ModuleEntry, AboutWithoutTheAnsiSuiteIs516) {
 }
 
 TEST(ModuleEntry, OtherCommandsReturnAtOnceAndTouchNothing) {
-    TestHost host;
+    ModuleHost host;
     for (PF_Cmd cmd : std::initializer_list<PF_Cmd>{PF_Cmd_GLOBAL_SETDOWN, PF_Cmd_SEQUENCE_SETUP, PF_Cmd_DO_DIALOG, PF_Cmd_FRAME_SETUP,
                        PF_Cmd_QUERY_DYNAMIC_FLAGS, PF_Cmd_SMART_RENDER, 2, 99, -1}) {
         PF_OutData out = sentinelOutData();
@@ -116,7 +116,7 @@ TEST(ModuleEntry, OtherCommandsReturnAtOnceAndTouchNothing) {
 namespace {
 
 TEST(ModuleEntry, CallsWithoutTheRecordsACommandNeedsAreRefused) {
-    TestHost host;
+    ModuleHost host;
     PF_OutData out{};
     EXPECT_EQ(host.command(PF_Cmd_USER_CHANGED_PARAM, &out, nullptr, nullptr, nullptr), PF_Err_BAD_CALLBACK_PARAM);
     EXPECT_EQ(host.command(PF_Cmd_RENDER, &out), PF_Err_BAD_CALLBACK_PARAM);

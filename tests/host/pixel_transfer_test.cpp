@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/frame.h"
-#include "testhost/host_suites.h"
-#include "testhost/host_world.h"
-#include "testhost/test_host.h"
+#include "modulehost/host_suites.h"
+#include "modulehost/module_host.h"
+#include "renderhost/host_world.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ TEST(PixelTransfer, WorkedExamples) {
 }
 
 TEST(PixelTransfer, PlacesTheDrawnBoxAndClearsTheRest) {
-    TestHost host;  // serves get_pixel_data8 on this thread
+    ModuleHost host;  // serves get_pixel_data8 on this thread
     const CurrentHostScope scope(&host);
     // The box (1, 1) .. (3, 2) of a 4 x 3 frame: a surface of 2 x 1 pixels.
     const CairoSurfacePtr owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2, 1));
@@ -178,7 +178,7 @@ TEST(PixelTransfer, PlacesTheDrawnBoxAndClearsTheRest) {
 }
 
 TEST(PixelTransfer, LeavesRowPaddingAlone) {
-    TestHost host;  // serves get_pixel_data8 on this thread
+    ModuleHost host;  // serves get_pixel_data8 on this thread
     const CurrentHostScope scope(&host);
     const CairoSurfacePtr owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2));
     cairo_surface_t* surface = owned.get();

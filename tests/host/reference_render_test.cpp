@@ -107,7 +107,7 @@ TEST_P(ReferenceRender, FrameEqualsTheStoredReference) {
     // What an earlier failure of this scene left would mislead.
     std::filesystem::remove(failedFramePng(scene, "got"));
     std::filesystem::remove(failedFramePng(scene, "diff"));
-    TestHost host;
+    ModuleHost host;
     const auto effect = applyScene(host, scene);
     const auto out = effect->newOutput();
     ASSERT_EQ(effect->render(*out), PF_Err_NONE);

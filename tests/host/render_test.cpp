@@ -7,14 +7,14 @@
 
 #include "engine/draw_params.h"
 #include "engine/param_index.h"
-#include "testhost/effect_instance.h"
+#include "modulehost/effect_instance.h"
 
 namespace {
 
 using namespace veltrace;
 
 struct RenderFixture : ::testing::Test {
-    TestHost host;
+    ModuleHost host;
     EffectInstance effect{host, 64, 48};
     ParamArray& params() { return effect.params(); }
     void slider(int i, double v) { params()[i].u.fs_d.value = v; }
@@ -77,7 +77,7 @@ TEST_F(RenderFixture, DownsampleScalesExactlyFourFields) {
     effect.setDownsample(2);
     auto half = render();
 
-    TestHost other;
+    ModuleHost other;
     EffectInstance direct(other, 32, 24);
     ParamArray& p = direct.params();
     p.setPoint(kStart, 2, 12);
@@ -193,7 +193,7 @@ TEST_F(RenderFixture, DamagedValuesLeaveTheClearedOutputAnd512) {
     for (int index : {kLineWidth, kCurvature, kTrimEnd, kDash, kAdditionalLines, kSmoothness, kStrokeOpacity}) {
         for (double value : bad) {
             SCOPED_TRACE(::testing::Message() << "parameter " << index << " at " << value);
-            TestHost h;
+            ModuleHost h;
             EffectInstance e(h, 64, 48);
             e.params()[index].u.fs_d.value = value;
             e.params()[kTrimEnable].u.bd.value = 1;
@@ -230,7 +230,7 @@ TEST_F(RenderFixture, DownsampleWithZeroDenominatorIs512) {
 }
 
 TEST(RenderLimits, SurfaceCairoCannotAllocateIs512) {
-    TestHost host;
+    ModuleHost host;
     EffectInstance effect(host, 40000, 1);
     auto out = effect.newOutput();
     out->fillPixels(0xFF);

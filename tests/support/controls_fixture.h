@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/param_index.h"
-#include "testhost/effect_instance.h"
+#include "modulehost/effect_instance.h"
 
 namespace testing_support {
 
 struct ControlsFixture : ::testing::Test {
-    TestHost host;
+    ModuleHost host;
     EffectInstance effect{host, 200, 100};
     ParamArray& params() { return effect.params(); }
     Project& project() { return host.project(); }

@@ -9,9 +9,9 @@
 
 #include "engine/param_index.h"
 #include "engine/path_dump.h"
+#include "renderhost/host_world.h"
+#include "renderhost/param_array.h"
 #include "support/engine_frame.h"
-#include "testhost/host_world.h"
-#include "testhost/param_array.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/frame.h"
-#include "testhost/param_array.h"
+#include "renderhost/param_array.h"
 
 struct EngineFrame {
     FrameContexts contexts;

@@ -1,4 +1,4 @@
-#include "testhost/host_world.h"
+#include "renderhost/host_world.h"
 
 #include <algorithm>
 #include <cstring>

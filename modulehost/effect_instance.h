@@ -6,9 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "testhost/host_world.h"
-#include "testhost/param_array.h"
-#include "testhost/test_host.h"
+#include "modulehost/module_host.h"
+#include "renderhost/host_world.h"
+#include "renderhost/param_array.h"
 
 // Global or parameter setup returned an error code.
 class EffectSetupError : public std::runtime_error {
@@ -24,8 +24,8 @@ class EffectInstance {
 public:
     // Applies the effect to layer (a transparent one of width x height in
     // the second form). Throws EffectSetupError when setup fails.
-    EffectInstance(TestHost& host, std::unique_ptr<HostWorld> layer);
-    EffectInstance(TestHost& host, int width, int height);
+    EffectInstance(ModuleHost& host, std::unique_ptr<HostWorld> layer);
+    EffectInstance(ModuleHost& host, int width, int height);
 
     ParamArray& params() { return *params_; }
     HostWorld& layer() { return *layer_; }
@@ -56,7 +56,7 @@ public:
     PF_Err userChangedParam(int index);
 
 private:
-    TestHost& host_;
+    ModuleHost& host_;
     std::unique_ptr<HostWorld> layer_;
     std::unique_ptr<ParamArray> params_;
     PF_InData in_;

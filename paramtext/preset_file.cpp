@@ -1,4 +1,4 @@
-#include "cli/preset_file.h"
+#include "paramtext/preset_file.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <memory>
 
-#include "cli/cli_error.h"
-#include "cli/param_names.h"
+#include "paramtext/param_names.h"
+#include "paramtext/usage_error.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string presetValue(const std::string& name, const nlohmann::json& value) {
         }
         return joined;
     }
-    throw CliError("preset value of " + quoted(name) + " must be a string, number, boolean or array of numbers");
+    throw UsageError("preset value of " + quoted(name) + " must be a string, number, boolean or array of numbers");
 }
 
 // A library's message for one line: its "[json.exception...] " prefix
@@ -49,7 +49,7 @@ std::string jsonMessage(const nlohmann::json::exception& e) {
 void applyPresetFile(ParamArray& params, const std::string& path) {
     const std::string name = quoted(path);
     const auto unreadable = [&name](const std::string& why) {
-        return CliError("cannot read preset " + name + ": " + why);
+        return UsageError("cannot read preset " + name + ": " + why);
     };
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) throw unreadable(std::strerror(errno));
@@ -71,14 +71,14 @@ void applyPresetFile(ParamArray& params, const std::string& path) {
     try {
         preset = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        throw CliError("preset " + name + " is not valid JSON: " + jsonMessage(e));
+        throw UsageError("preset " + name + " is not valid JSON: " + jsonMessage(e));
     }
-    if (!preset.is_object()) throw CliError("preset " + name + " must be a JSON object of NAME: VALUE");
+    if (!preset.is_object()) throw UsageError("preset " + name + " must be a JSON object of NAME: VALUE");
     try {
         for (const auto& [key, value] : preset.items()) {
             setParamValue(params, resolveParamName(key), presetValue(key, value));
         }
-    } catch (const CliError& e) {
-        throw CliError("preset " + name + ": " + e.what());
+    } catch (const UsageError& e) {
+        throw UsageError("preset " + name + ": " + e.what());
     }
 }

@@ -1,4 +1,4 @@
-#include "testhost/param_array.h"
+#include "renderhost/param_array.h"
 
 #include <cmath>
 #include <cstring>

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "hostsupport/host_sdk.h"
-#include "testhost/host_ledger.h"
-#include "testhost/project.h"
+#include "modulehost/host_ledger.h"
+#include "modulehost/project.h"
 
 struct EffectRegistration {
     bool called = false;
@@ -29,16 +29,16 @@ using EffectMainPtr = PF_Err (*)(PF_Cmd cmd, PF_InData* in_data, PF_OutData* out
 // The module built with this tree (VELTRACE_MODULE overrides it).
 std::string defaultModulePath();
 
-class TestHost {
+class ModuleHost {
 public:
     // Loads the module file at modulePath (outside Windows a name without a
     // '/' is the file in the current folder) and calls its registration
     // entry. Throws std::runtime_error when the module or an entry point is
     // missing.
-    explicit TestHost(const std::string& modulePath = defaultModulePath());
-    ~TestHost();
-    TestHost(const TestHost&) = delete;
-    TestHost& operator=(const TestHost&) = delete;
+    explicit ModuleHost(const std::string& modulePath = defaultModulePath());
+    ~ModuleHost();
+    ModuleHost(const ModuleHost&) = delete;
+    ModuleHost& operator=(const ModuleHost&) = delete;
 
     // Calls the registration entry again; its callback answers callbackResult.
     PF_Err registerEffect(PF_Err callbackResult = PF_Err_NONE);

@@ -1,4 +1,4 @@
-#include "testhost/host_suites.h"
+#include "modulehost/host_suites.h"
 
 #include <algorithm>
 #include <array>
@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "hostsupport/suite_list.h"
-#include "testhost/host_world.h"
-#include "testhost/param_array.h"
-#include "testhost/project.h"
-#include "testhost/test_host.h"
-#include "testhost/world_ops.h"
+#include "modulehost/module_host.h"
+#include "modulehost/project.h"
+#include "renderhost/host_world.h"
+#include "renderhost/param_array.h"
+#include "renderhost/world_ops.h"
 
 namespace {
 
-thread_local TestHost* tCurrentHost = nullptr;
+thread_local ModuleHost* tCurrentHost = nullptr;
 
-TestHost& host() { return *tCurrentHost; }
+ModuleHost& host() { return *tCurrentHost; }
 
 std::string text(const A_u_char* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
 
@@ -28,7 +28,7 @@ std::string text(const A_u_char* s) { return s ? reinterpret_cast<const char*>(s
 PF_Err registerCallback(PF_PluginDataPtr inPtr, const A_u_char* name, const A_u_char* matchName,
                         const A_u_char* category, const A_u_char* entryPoint, A_long kind, A_long major, A_long minor,
                         A_long reserved) {
-    auto* self = static_cast<TestHost*>(inPtr);
+    auto* self = static_cast<ModuleHost*>(inPtr);
     self->keepRegistration({true, text(name), text(matchName), text(category), text(entryPoint), kind, major, minor,
                             reserved});
     return self->registrationCallbackResult();
@@ -445,7 +445,7 @@ PF_UtilCallbacks gUtilCallbacks = makeUtilCallbacks();
 
 }  // namespace
 
-CurrentHostScope::CurrentHostScope(TestHost* host) : previous_(tCurrentHost) { tCurrentHost = host; }
+CurrentHostScope::CurrentHostScope(ModuleHost* host) : previous_(tCurrentHost) { tCurrentHost = host; }
 CurrentHostScope::~CurrentHostScope() { tCurrentHost = previous_; }
 
 SPBasicSuite* hostBasicSuite() { return &gBasicSuite; }

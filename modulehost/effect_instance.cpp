@@ -1,9 +1,9 @@
-#include "testhost/effect_instance.h"
+#include "modulehost/effect_instance.h"
 
 #include <stdexcept>
 
 
-EffectInstance::EffectInstance(TestHost& host, std::unique_ptr<HostWorld> layer)
+EffectInstance::EffectInstance(ModuleHost& host, std::unique_ptr<HostWorld> layer)
     : host_(host), layer_(std::move(layer)), in_(host.inData()) {
     PF_OutData out{};
     if (const PF_Err err = host_.command(PF_Cmd_GLOBAL_SETUP, &out)) throw EffectSetupError("global setup failed", err);
@@ -12,7 +12,7 @@ EffectInstance::EffectInstance(TestHost& host, std::unique_ptr<HostWorld> layer)
     in_.extent_hint = layer_->world().extent_hint;
 }
 
-EffectInstance::EffectInstance(TestHost& host, int width, int height)
+EffectInstance::EffectInstance(ModuleHost& host, int width, int height)
     : EffectInstance(host, std::make_unique<HostWorld>(width, height)) {}
 
 void EffectInstance::setDownsample(int n) {

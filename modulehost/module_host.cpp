@@ -1,4 +1,4 @@
-#include "testhost/test_host.h"
+#include "modulehost/module_host.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -16,7 +16,7 @@
 #include <stdexcept>
 
 #include "hostsupport/host_values.h"
-#include "testhost/host_suites.h"
+#include "modulehost/host_suites.h"
 
 #ifndef VELTRACE_MODULE_PATH
 #define VELTRACE_MODULE_PATH "Veltrace.aex"  // a Windows test host finds it beside itself
@@ -48,7 +48,7 @@ std::string loadError() { return dlerror(); }
 
 }  // namespace
 
-void TestHost::ModuleCloser::operator()(void* handle) const {
+void ModuleHost::ModuleCloser::operator()(void* handle) const {
 #if defined(_WIN32)
     FreeLibrary(static_cast<HMODULE>(handle));
 #else
@@ -58,10 +58,10 @@ void TestHost::ModuleCloser::operator()(void* handle) const {
 
 namespace {
 // Any non-null value: the module only hands the reference back.
-PF_ProgPtr effectReference(TestHost* host) { return reinterpret_cast<PF_ProgPtr>(host); }
+PF_ProgPtr effectReference(ModuleHost* host) { return reinterpret_cast<PF_ProgPtr>(host); }
 }  // namespace
 
-TestHost::TestHost(const std::string& modulePath)
+ModuleHost::ModuleHost(const std::string& modulePath)
     : module_(loadModule(modulePath)), project_(std::make_unique<Project>()) {
     if (!module_) throw std::runtime_error("cannot load " + modulePath + ": " + loadError());
     entry_ = reinterpret_cast<PluginDataEntryFunctionPtr>(moduleSymbol(module_.get(), "PluginDataEntryFunction"));
@@ -78,15 +78,15 @@ TestHost::TestHost(const std::string& modulePath)
     registerEffect();
 }
 
-TestHost::~TestHost() = default;
+ModuleHost::~ModuleHost() = default;
 
-PF_Err TestHost::registerEffect(PF_Err callbackResult) {
+PF_Err ModuleHost::registerEffect(PF_Err callbackResult) {
     const CurrentHostScope scope(this);
     registrationCallbackResult_ = callbackResult;
     return entry_(this, hostRegistrationCallback(), hostBasicSuite(), "Veltrace test host", "1.0");
 }
 
-PF_Err TestHost::command(PF_Cmd cmd, PF_OutData* out, PF_ParamDef* params[], PF_LayerDef* output, void* extra) {
+PF_Err ModuleHost::command(PF_Cmd cmd, PF_OutData* out, PF_ParamDef* params[], PF_LayerDef* output, void* extra) {
     return command(inData_, cmd, out, params, output, extra);
 }
 
@@ -123,7 +123,7 @@ struct ProcessState {
 
 }  // namespace
 
-PF_Err TestHost::command(const PF_InData& in, PF_Cmd cmd, PF_OutData* out, PF_ParamDef* params[],
+PF_Err ModuleHost::command(const PF_InData& in, PF_Cmd cmd, PF_OutData* out, PF_ParamDef* params[],
                          PF_LayerDef* output, void* extra) {
     const CurrentHostScope scope(this);
     PF_InData copy = in;
@@ -140,7 +140,7 @@ PF_Err TestHost::command(const PF_InData& in, PF_Cmd cmd, PF_OutData* out, PF_Pa
     return err;
 }
 
-PF_Err TestHost::setupParams(PF_OutData* out) {
+PF_Err ModuleHost::setupParams(PF_OutData* out) {
     {
         const std::lock_guard lock(mutex_);
         registered_.clear();
@@ -148,60 +148,60 @@ PF_Err TestHost::setupParams(PF_OutData* out) {
     return command(PF_Cmd_PARAMS_SETUP, out);
 }
 
-void TestHost::resetProject() { project_ = std::make_unique<Project>(); }
+void ModuleHost::resetProject() { project_ = std::make_unique<Project>(); }
 
-HostLedger TestHost::ledger() const {
+HostLedger ModuleHost::ledger() const {
     const std::lock_guard lock(mutex_);
     return ledger_;
 }
 
-void TestHost::resetLedger() {
+void ModuleHost::resetLedger() {
     const std::lock_guard lock(mutex_);
     ledger_ = HostLedger{};
 }
 
-void TestHost::setFaults(const FaultPlan& faults) {
+void ModuleHost::setFaults(const FaultPlan& faults) {
     const std::lock_guard lock(mutex_);
     faults_ = faults;
 }
 
-A_long TestHost::enter(const char* operation) {
+A_long ModuleHost::enter(const char* operation) {
     const std::lock_guard lock(mutex_);
     const int n = ++ledger_.calls[operation];
     ledger_.sequence.emplace_back(operation);
     return faults_.failOperation == operation && faults_.failAt == n ? faults_.failWith : 0;
 }
 
-bool TestHost::suiteMissing(const char* name, A_long version) const {
+bool ModuleHost::suiteMissing(const char* name, A_long version) const {
     const std::lock_guard lock(mutex_);
     return faults_.missingSuites.count(suiteKey(name, version)) != 0;
 }
 
-void TestHost::noteAcquire(const char* name, A_long version, bool ok) {
+void ModuleHost::noteAcquire(const char* name, A_long version, bool ok) {
     if (!ok) return;
     const std::lock_guard lock(mutex_);
     ++ledger_.acquired[suiteKey(name, version)];
 }
 
-std::size_t TestHost::unexpectedCallCount() const {
+std::size_t ModuleHost::unexpectedCallCount() const {
     const std::lock_guard lock(mutex_);
     return ledger_.unexpectedCalls.size();
 }
 
-void TestHost::unexpectedCall(const char* table, int field) {
+void ModuleHost::unexpectedCall(const char* table, int field) {
     const std::lock_guard lock(mutex_);
     ledger_.unexpectedCalls.push_back("unexpected host function called: " + std::string(table) + " field " +
                                       std::to_string(field));
 }
 
-void TestHost::noteRelease(const char* name, A_long version) {
+void ModuleHost::noteRelease(const char* name, A_long version) {
     const std::lock_guard lock(mutex_);
     ++ledger_.released[suiteKey(name, version)];
 }
 
-void TestHost::keepRegisteredParam(const PF_ParamDef& def) {
+void ModuleHost::keepRegisteredParam(const PF_ParamDef& def) {
     const std::lock_guard lock(mutex_);
     registered_.push_back(def);
 }
 
-void TestHost::keepRegistration(const EffectRegistration& registration) { registration_ = registration; }
+void ModuleHost::keepRegistration(const EffectRegistration& registration) { registration_ = registration; }

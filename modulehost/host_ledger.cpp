@@ -1,4 +1,4 @@
-#include "testhost/host_ledger.h"
+#include "modulehost/host_ledger.h"
 
 namespace {
 int sum(const std::map<std::string, int>& counts) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include <AE_Effect.h>
-#include "testhost/param_array.h"
+#include "renderhost/param_array.h"
 
 // "Style/Stroke" for index 16; "" at the top level.
 std::string paramGroupPath(int index);
@@ -25,14 +25,14 @@ const char* paramKindName(PF_ParamType kind);
 
 // The index named by text: a number 1 .. 62, a full path ("Trim
 // Paths/End"), or a unique tail of one ("End" is the top-level End, "Stroke/
-// Color" the Stroke group's colour). Throws CliError listing the spellings.
+// Color" the Stroke group's colour). Throws UsageError listing the spellings.
 int resolveParamName(const std::string& text);
 
 // Sets parameter index of params from text: sliders as shown (percent
 // sliders in percent) within the valid range, popups by choice (any case)
 // or 1-based number, checkboxes on|off|true|false or a number equal to 1
 // or 0, colours #rrggbb, #rrggbbff or r,g,b, points x,y in layer pixels;
-// numbers as parseNumber reads them. Throws CliError on anything else.
+// numbers as parseNumber reads them. Throws UsageError on anything else.
 void setParamValue(ParamArray& params, int index, const std::string& text);
 
 // The value of def in the syntax setParamValue accepts; colours as
@@ -46,7 +46,7 @@ std::string formatNumber(double v);
 // 255); nothing otherwise.
 std::optional<std::array<A_u_char, 3>> parseColour(const std::string& text);
 
-// "NAME=VALUE" split at the first '='; throws CliError without one.
+// "NAME=VALUE" split at the first '='; throws UsageError without one.
 std::pair<std::string, std::string> splitAssignment(const std::string& text);
 
 // The one number grammar of the command line, for parameter values,
@@ -56,7 +56,7 @@ std::pair<std::string, std::string> splitAssignment(const std::string& text);
 bool parseNumber(const std::string& text, double* value);
 
 // The value of a numeric option: a number of that grammar from min to max
-// (a whole one for the first form). Throws CliError naming the option and
+// (a whole one for the first form). Throws UsageError naming the option and
 // the range otherwise.
 int parseWholeOption(const std::string& option, const std::string& text, int min, int max);
 double parseNumberOption(const std::string& option, const std::string& text, double min, double max);

@@ -1,9 +1,9 @@
-#include "testhost/world_ops.h"
+#include "renderhost/world_ops.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "testhost/host_world.h"
+#include "renderhost/host_world.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "testhost/project.h"
+#include "modulehost/project.h"
 
 #include <algorithm>
 #include <cstring>

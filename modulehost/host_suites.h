@@ -4,18 +4,18 @@
 
 #include "hostsupport/host_sdk.h"
 
-class TestHost;
+class ModuleHost;
 
 // Makes host the current host of this thread for the scope's lifetime.
 class CurrentHostScope {
 public:
-    explicit CurrentHostScope(TestHost* host);
+    explicit CurrentHostScope(ModuleHost* host);
     ~CurrentHostScope();
     CurrentHostScope(const CurrentHostScope&) = delete;
     CurrentHostScope& operator=(const CurrentHostScope&) = delete;
 
 private:
-    TestHost* previous_;
+    ModuleHost* previous_;
 };
 
 SPBasicSuite* hostBasicSuite();

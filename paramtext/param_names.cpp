@@ -1,4 +1,4 @@
-#include "cli/param_names.h"
+#include "paramtext/param_names.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,9 +7,9 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/cli_error.h"
 #include "controls/param_table.h"
 #include "engine/param_points.h"
+#include "paramtext/usage_error.h"
 
 using veltrace::kParamCount;
 
@@ -50,7 +50,7 @@ std::vector<std::string> split(const std::string& s, char separator) {
 }
 
 [[noreturn]] void badValue(int index, const std::string& text, const std::string& expected) {
-    throw CliError("bad value " + quoted(text) + " for " + paramSpelling(index) + ": expected " + expected);
+    throw UsageError("bad value " + quoted(text) + " for " + paramSpelling(index) + ": expected " + expected);
 }
 
 // Every parameter's full name ("Trim Paths/Multi-Line Params/Order Modifier") is
@@ -118,7 +118,7 @@ bool isValidUtf8(const std::string& text) {
 int parseWholeOption(const std::string& option, const std::string& text, int min, int max) {
     double v = 0;
     if (!parseNumber(text, &v) || v != std::floor(v) || v < min || v > max) {
-        throw CliError("bad value " + quoted(text) + " for " + option + ": expected a whole number from " +
+        throw UsageError("bad value " + quoted(text) + " for " + option + ": expected a whole number from " +
                        std::to_string(min) + " to " + std::to_string(max));
     }
     return static_cast<int>(v);
@@ -127,7 +127,7 @@ int parseWholeOption(const std::string& option, const std::string& text, int min
 double parseNumberOption(const std::string& option, const std::string& text, double min, double max) {
     double v = 0;
     if (!parseNumber(text, &v) || v < min || v > max) {
-        throw CliError("bad value " + quoted(text) + " for " + option + ": expected a number from " +
+        throw UsageError("bad value " + quoted(text) + " for " + option + ": expected a number from " +
                        formatNumber(min) + " to " + formatNumber(max));
     }
     return v;
@@ -203,7 +203,7 @@ std::string paramSpelling(int index) {
         for (std::size_t k = segments.size() - keep; k < segments.size(); ++k) tail += (tail.empty() ? "" : "/") + segments[k];
         try {
             if (resolveParamName(tail) == index) return tail;
-        } catch (const CliError&) {
+        } catch (const UsageError&) {
         }
     }
     return path;
@@ -228,12 +228,12 @@ int resolveParamName(const std::string& text) {
     double number = 0;
     if (parseNumber(text, &number)) {
         if (number == std::floor(number) && number >= 1 && number < double{kParamCount}) return static_cast<int>(number);
-        throw CliError("no parameter with index " + quoted(trimmed(text)) + " (1 .. " + std::to_string(kParamCount - 1) +
+        throw UsageError("no parameter with index " + quoted(trimmed(text)) + " (1 .. " + std::to_string(kParamCount - 1) +
                        ")");
     }
     const std::string name = trimmed(text);
     if (name.size() > kLongestUsefulName) {
-        throw CliError("unknown parameter " + quoted(name) + "; run 'veltrace params' for the list");
+        throw UsageError("unknown parameter " + quoted(name) + "; run 'veltrace params' for the list");
     }
     std::vector<int> matches;
     for (int i = 1; i < kParamCount; ++i) {
@@ -249,7 +249,7 @@ int resolveParamName(const std::string& text) {
         message = "ambiguous parameter " + quoted(name) + "; say one of:";
         for (int i : matches) message += " \"" + fullPath(i) + "\"";
     }
-    throw CliError(message);
+    throw UsageError(message);
 }
 
 void setParamValue(ParamArray& params, int index, const std::string& text) {
@@ -313,7 +313,7 @@ void setParamValue(ParamArray& params, int index, const std::string& text) {
             return;
         }
         default:
-            throw CliError(paramSpelling(index) + " is a " + paramKindName(def.param_type) + " and has no value to set");
+            throw UsageError(paramSpelling(index) + " is a " + paramKindName(def.param_type) + " and has no value to set");
     }
 }
 
@@ -369,6 +369,6 @@ std::optional<std::array<A_u_char, 3>> parseColour(const std::string& text) {
 
 std::pair<std::string, std::string> splitAssignment(const std::string& text) {
     const auto at = text.find('=');
-    if (at == std::string::npos) throw CliError("expected NAME=VALUE, got " + quoted(text));
+    if (at == std::string::npos) throw UsageError("expected NAME=VALUE, got " + quoted(text));
     return {text.substr(0, at), text.substr(at + 1)};
 }
