@@ -30,7 +30,8 @@ windows/build-deps.sh build/windows/deps
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DVELTRACE_WINDOWS_DEPS="$PWD/build/windows/deps" \
     -DVELTRACE_PIPL_BIN="$PWD/build/release/resources/pipl.bin"
-cmake --build build/windows --target Veltrace render_check
+# veltrace_ofxsupport: the OpenFX interface check, compiled for Windows too.
+cmake --build build/windows --target Veltrace render_check veltrace_ofxsupport
 aex=build/windows/host/Veltrace.aex
 windows/check-pe.sh "$aex" build/release/resources/pipl.bin
 
