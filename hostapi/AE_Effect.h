@@ -31,7 +31,7 @@ typedef A_long PF_OutFlags2;
 typedef A_long PF_InFlags;
 typedef A_long PF_ModeFlags;
 typedef A_long PF_TransferMode;
-typedef A_long PF_FSliderFlags;
+typedef A_u_long PF_FSliderFlags;
 typedef A_long PF_WorldFlags;
 typedef A_short PF_ValueDisplayFlags;
 typedef A_long PF_Cmd;

@@ -57,10 +57,13 @@ static_assert(isInteger<PF_OutFlags, 4, true>);
 static_assert(isInteger<PF_OutFlags2, 4, true>);
 static_assert(isInteger<PF_ModeFlags, 4, true>);
 static_assert(isInteger<PF_TransferMode, 4, true>);
-static_assert(isInteger<PF_FSliderFlags, 4, true>);
+static_assert(isInteger<PF_FSliderFlags, 4, false>);
 static_assert(isInteger<AEGP_PluginID, 4, true>);
 static_assert(isInteger<AEGP_LayerStream, 4, true>);
-static_assert(isInteger<AEGP_DynStreamFlags, 4, true>);
+static_assert(isInteger<AEGP_DynStreamFlags, 4, false>);
+// Both flag types are the SDK's A_u_long itself, not only as wide.
+static_assert(std::is_same_v<PF_FSliderFlags, A_u_long>);
+static_assert(std::is_same_v<AEGP_DynStreamFlags, A_u_long>);
 static_assert(isInteger<PF_ValueDisplayFlags, 2, true>);
 static_assert(isInteger<A_UTF16Char, 2, false>);
 static_assert(isPointer<PF_ProgPtr>);
