@@ -10,8 +10,10 @@ struct SPBasicSuite;
 
 // ---- scalar types of the effect interface ----
 typedef A_long PF_Err;
+// A_char on Windows (plain char: signed there, yet a type of its own, not
+// signed char); the platform's unsigned Boolean on macOS.
 #if defined(_WIN32)
-typedef signed char PF_Boolean;
+typedef A_char PF_Boolean;
 #else
 typedef unsigned char PF_Boolean;
 #endif

@@ -19,11 +19,14 @@ constexpr bool isPointer = std::is_pointer_v<T> && sizeof(T) == 8;
 template <typename T, std::size_t bytes, bool isSigned>
 constexpr bool isInteger = std::is_integral_v<T> && sizeof(T) == bytes && std::is_signed_v<T> == isSigned;
 
-// PF_Boolean is a signed char on Windows and an unsigned char on macOS.
+// PF_Boolean is plain char on Windows (A_char, signed there but not the
+// type signed char) and an unsigned char on macOS.
 #if defined(_WIN32)
-using BooleanChar = signed char;
+using BooleanChar = char;
+constexpr bool kBooleanSigned = true;
 #else
 using BooleanChar = unsigned char;
+constexpr bool kBooleanSigned = false;
 #endif
 
 constexpr bool sameText(std::string_view a, std::string_view b) { return a == b; }
@@ -39,6 +42,7 @@ static_assert(isInteger<A_long, 4, true>);
 static_assert(isInteger<A_u_long, 4, false>);
 static_assert(isInteger<A_Boolean, 1, false>);
 static_assert(std::is_same_v<PF_Boolean, BooleanChar>);
+static_assert(std::is_signed_v<PF_Boolean> == kBooleanSigned);
 static_assert(isInteger<A_Err, 4, true>);
 static_assert(isInteger<PF_Err, 4, true>);
 static_assert(isInteger<SPErr, 4, true>);
