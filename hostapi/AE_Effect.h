@@ -361,9 +361,3 @@ struct PF_OutData {
     PF_SoundWorld dest_snd;
     PF_OutFlags2 out_flags2;
 };
-
-// ---- registration ----
-typedef void* PF_PluginDataPtr;
-typedef PF_Err (*PF_PluginDataCB)(PF_PluginDataPtr inPtr, const A_u_char* inNameZ, const A_u_char* inMatchNameZ,
-                                  const A_u_char* inCategoryZ, const A_u_char* inEntryPointNameZ, A_long inType,
-                                  A_long inAPIVersionMajor, A_long inAPIVersionMinor, A_long inReservedInfo);

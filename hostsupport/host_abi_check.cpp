@@ -2,9 +2,10 @@
 // each measured fact of the published SDK's layout (scalar sizes, record
 // sizes, alignments, field offsets and types, the offsets and signatures of
 // the callbacks and suite functions the effect calls, suite names and
-// versions, constants). Compiled into the module on every target and
-// against whichever headers the build uses, so a record laid out
-// differently from the host's fails the build instead of crashing the host.
+// versions, constants, the registration types). Compiled into the module
+// on every target and against whichever headers the build uses, so a
+// record laid out differently from the host's fails the build instead of
+// crashing the host.
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
@@ -83,6 +84,10 @@ static_assert(std::is_same_v<A_FpLong, double>);
 static_assert(isInteger<PF_InFlags, 4, true>);
 static_assert(isInteger<PF_WorldFlags, 4, true>);
 static_assert(isInteger<int32, 4, true>);
+// ---- registration (AE_PluginData.h, which the SDK include point includes) ----
+static_assert(std::is_same_v<PF_PluginDataPtr, struct PF_PluginData *>);
+static_assert(std::is_same_v<PF_PluginDataCB, A_Err (*)(PF_PluginDataPtr, const A_u_char *, const A_u_char *, const A_u_char *, const A_u_char *, A_long, A_long, A_long, A_long)>);
+static_assert(std::is_same_v<PluginDataEntryFunctionPtr, A_Err (*)(PF_PluginDataPtr, PF_PluginDataCB, struct SPBasicSuite *, const char *, const char *)>);
 // ---- PF_InData ----
 static_assert(sizeof(PF_InData) == 408);
 static_assert(alignof(PF_InData) == 8);
