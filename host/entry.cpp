@@ -1,5 +1,7 @@
 // The module's two exported entry points: registration and the command
 // entry, which dispatches each host command to its handler.
+#include <type_traits>
+
 #include "controls/param_setup.h"
 #include "controls/param_visibility.h"
 #include "hostsupport/command_guard.h"
@@ -25,6 +27,8 @@ VELTRACE_EXPORT PF_Err PluginDataEntryFunction(PF_PluginDataPtr inPtr, PF_Plugin
                                    bytes(id.entryPoint), id.kind, id.apiVersionMajor, id.apiVersionMinor,
                                    id.reservedInfo);
 }
+// The host calls it through the SDK's pointer type: the two must agree.
+static_assert(std::is_same_v<decltype(&PluginDataEntryFunction), PluginDataEntryFunctionPtr>);
 
 VELTRACE_EXPORT PF_Err EffectMain(PF_Cmd cmd, PF_InData* in_data, PF_OutData* out_data, PF_ParamDef* params[],
                                   PF_LayerDef* output, void* extra) {

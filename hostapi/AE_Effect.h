@@ -10,8 +10,10 @@ struct SPBasicSuite;
 
 // ---- scalar types of the effect interface ----
 typedef A_long PF_Err;
+// A_char on Windows (plain char: signed there, yet a type of its own, not
+// signed char); the platform's unsigned Boolean on macOS.
 #if defined(_WIN32)
-typedef signed char PF_Boolean;
+typedef A_char PF_Boolean;
 #else
 typedef unsigned char PF_Boolean;
 #endif
@@ -31,7 +33,7 @@ typedef A_long PF_OutFlags2;
 typedef A_long PF_InFlags;
 typedef A_long PF_ModeFlags;
 typedef A_long PF_TransferMode;
-typedef A_long PF_FSliderFlags;
+typedef A_u_long PF_FSliderFlags;
 typedef A_long PF_WorldFlags;
 typedef A_short PF_ValueDisplayFlags;
 typedef A_long PF_Cmd;
@@ -359,9 +361,3 @@ struct PF_OutData {
     PF_SoundWorld dest_snd;
     PF_OutFlags2 out_flags2;
 };
-
-// ---- registration ----
-typedef void* PF_PluginDataPtr;
-typedef PF_Err (*PF_PluginDataCB)(PF_PluginDataPtr inPtr, const A_u_char* inNameZ, const A_u_char* inMatchNameZ,
-                                  const A_u_char* inCategoryZ, const A_u_char* inEntryPointNameZ, A_long inType,
-                                  A_long inAPIVersionMajor, A_long inAPIVersionMinor, A_long inReservedInfo);

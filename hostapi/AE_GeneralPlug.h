@@ -9,7 +9,7 @@
 
 typedef A_long AEGP_PluginID;
 typedef A_long AEGP_LayerStream;
-typedef A_long AEGP_DynStreamFlags;
+typedef A_u_long AEGP_DynStreamFlags;
 
 struct _AEGP_EffectRefOpaque;
 struct _AEGP_StreamRefOpaque;

@@ -2,9 +2,10 @@
 // each measured fact of the published SDK's layout (scalar sizes, record
 // sizes, alignments, field offsets and types, the offsets and signatures of
 // the callbacks and suite functions the effect calls, suite names and
-// versions, constants). Compiled into the module on every target and
-// against whichever headers the build uses, so a record laid out
-// differently from the host's fails the build instead of crashing the host.
+// versions, constants, the registration types). Compiled into the module
+// on every target and against whichever headers the build uses, so a
+// record laid out differently from the host's fails the build instead of
+// crashing the host.
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
@@ -19,11 +20,14 @@ constexpr bool isPointer = std::is_pointer_v<T> && sizeof(T) == 8;
 template <typename T, std::size_t bytes, bool isSigned>
 constexpr bool isInteger = std::is_integral_v<T> && sizeof(T) == bytes && std::is_signed_v<T> == isSigned;
 
-// PF_Boolean is a signed char on Windows and an unsigned char on macOS.
+// PF_Boolean is plain char on Windows (A_char, signed there but not the
+// type signed char) and an unsigned char on macOS.
 #if defined(_WIN32)
-using BooleanChar = signed char;
+using BooleanChar = char;
+constexpr bool kBooleanSigned = true;
 #else
 using BooleanChar = unsigned char;
+constexpr bool kBooleanSigned = false;
 #endif
 
 constexpr bool sameText(std::string_view a, std::string_view b) { return a == b; }
@@ -39,6 +43,7 @@ static_assert(isInteger<A_long, 4, true>);
 static_assert(isInteger<A_u_long, 4, false>);
 static_assert(isInteger<A_Boolean, 1, false>);
 static_assert(std::is_same_v<PF_Boolean, BooleanChar>);
+static_assert(std::is_signed_v<PF_Boolean> == kBooleanSigned);
 static_assert(isInteger<A_Err, 4, true>);
 static_assert(isInteger<PF_Err, 4, true>);
 static_assert(isInteger<SPErr, 4, true>);
@@ -57,10 +62,13 @@ static_assert(isInteger<PF_OutFlags, 4, true>);
 static_assert(isInteger<PF_OutFlags2, 4, true>);
 static_assert(isInteger<PF_ModeFlags, 4, true>);
 static_assert(isInteger<PF_TransferMode, 4, true>);
-static_assert(isInteger<PF_FSliderFlags, 4, true>);
+static_assert(isInteger<PF_FSliderFlags, 4, false>);
 static_assert(isInteger<AEGP_PluginID, 4, true>);
 static_assert(isInteger<AEGP_LayerStream, 4, true>);
-static_assert(isInteger<AEGP_DynStreamFlags, 4, true>);
+static_assert(isInteger<AEGP_DynStreamFlags, 4, false>);
+// Both flag types are the SDK's A_u_long itself, not only as wide.
+static_assert(std::is_same_v<PF_FSliderFlags, A_u_long>);
+static_assert(std::is_same_v<AEGP_DynStreamFlags, A_u_long>);
 static_assert(isInteger<PF_ValueDisplayFlags, 2, true>);
 static_assert(isInteger<A_UTF16Char, 2, false>);
 static_assert(isPointer<PF_ProgPtr>);
@@ -76,6 +84,10 @@ static_assert(std::is_same_v<A_FpLong, double>);
 static_assert(isInteger<PF_InFlags, 4, true>);
 static_assert(isInteger<PF_WorldFlags, 4, true>);
 static_assert(isInteger<int32, 4, true>);
+// ---- registration (AE_PluginData.h, which the SDK include point includes) ----
+static_assert(std::is_same_v<PF_PluginDataPtr, struct PF_PluginData *>);
+static_assert(std::is_same_v<PF_PluginDataCB, A_Err (*)(PF_PluginDataPtr, const A_u_char *, const A_u_char *, const A_u_char *, const A_u_char *, A_long, A_long, A_long, A_long)>);
+static_assert(std::is_same_v<PluginDataEntryFunctionPtr, A_Err (*)(PF_PluginDataPtr, PF_PluginDataCB, struct SPBasicSuite *, const char *, const char *)>);
 // ---- PF_InData ----
 static_assert(sizeof(PF_InData) == 408);
 static_assert(alignof(PF_InData) == 8);

@@ -9,4 +9,5 @@
 #include <AE_EffectCBSuites.h>
 #include <AE_EffectSuites.h>
 #include <AE_GeneralPlug.h>
+#include <AE_PluginData.h>
 #include <SPBasic.h>

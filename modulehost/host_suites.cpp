@@ -28,7 +28,7 @@ std::string text(const A_u_char* s) { return s ? reinterpret_cast<const char*>(s
 PF_Err registerCallback(PF_PluginDataPtr inPtr, const A_u_char* name, const A_u_char* matchName,
                         const A_u_char* category, const A_u_char* entryPoint, A_long kind, A_long major, A_long minor,
                         A_long reserved) {
-    auto* self = static_cast<ModuleHost*>(inPtr);
+    auto* self = reinterpret_cast<ModuleHost*>(inPtr);  // the record is the host (registrationRecord)
     self->keepRegistration({true, text(name), text(matchName), text(category), text(entryPoint), kind, major, minor,
                             reserved});
     return self->registrationCallbackResult();

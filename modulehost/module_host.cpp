@@ -59,6 +59,9 @@ void ModuleHost::ModuleCloser::operator()(void* handle) const {
 namespace {
 // Any non-null value: the module only hands the reference back.
 PF_ProgPtr effectReference(ModuleHost* host) { return reinterpret_cast<PF_ProgPtr>(host); }
+// The registration record is the host itself; its callback turns the
+// pointer back.
+PF_PluginDataPtr registrationRecord(ModuleHost* host) { return reinterpret_cast<PF_PluginDataPtr>(host); }
 }  // namespace
 
 ModuleHost::ModuleHost(const std::string& modulePath)
@@ -83,7 +86,7 @@ ModuleHost::~ModuleHost() = default;
 PF_Err ModuleHost::registerEffect(PF_Err callbackResult) {
     const CurrentHostScope scope(this);
     registrationCallbackResult_ = callbackResult;
-    return entry_(this, hostRegistrationCallback(), hostBasicSuite(), "Veltrace test host", "1.0");
+    return entry_(registrationRecord(this), hostRegistrationCallback(), hostBasicSuite(), "Veltrace test host", "1.0");
 }
 
 PF_Err ModuleHost::command(PF_Cmd cmd, PF_OutData* out, PF_ParamDef* params[], PF_LayerDef* output, void* extra) {

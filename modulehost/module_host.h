@@ -19,10 +19,8 @@ struct EffectRegistration {
     A_long kind = 0, apiVersionMajor = 0, apiVersionMinor = 0, reservedInfo = 0;
 };
 
-// The module's two entry points.
-using PluginDataEntryFunctionPtr = PF_Err (*)(PF_PluginDataPtr inPtr, PF_PluginDataCB inPluginDataCallBackPtr,
-                                              SPBasicSuite* inSPBasicSuitePtr, const char* inHostName,
-                                              const char* inHostVersion);
+// The module's command entry (the SDK names the registration entry's type,
+// PluginDataEntryFunctionPtr).
 using EffectMainPtr = PF_Err (*)(PF_Cmd cmd, PF_InData* in_data, PF_OutData* out_data, PF_ParamDef* params[],
                                  PF_LayerDef* output, void* extra);
 
