@@ -71,6 +71,17 @@ Animation parseAnimation(const std::string& text, const ParamArray& params) {
     if (a.from.size() != arity || a.to.size() != arity) {
         throw UsageError("--animate: bad FROM:TO " + quoted(range) + " for " + paramSpelling(index));
     }
+    // Every frame's value lies between the two ends: an end the control
+    // does not take is named with the control's range, rather than the
+    // first frame that passes it.
+    ParamArray scratch(params);
+    for (const auto& [end, endText] : {std::pair{"FROM", fromText}, std::pair{"TO", toText}}) {
+        try {
+            setParamValue(scratch, index, endText);
+        } catch (const UsageError& e) {
+            throw UsageError(std::string("--animate: the ") + end + " end: " + e.what());
+        }
+    }
     return a;
 }
 
