@@ -14,6 +14,7 @@
 #include "cli/image_files.h"
 #include "cli/output_error.h"
 #include "cli/output_files.h"
+#include "cli/value_notes.h"
 #include "paramtext/param_names.h"
 #include "paramtext/usage_error.h"
 
@@ -286,4 +287,11 @@ void renderSequence(FrameJob& job, const SequenceOptions& options) {
                      options.frames == 1 ? "" : "s", options.frames / options.fps, formatNumber(options.fps).c_str(),
                      workers, workers == 1 ? "" : "s", millisecondsSince(start) / 1000.0);
     }
+    // Animated values go in a straight line from one end to the other, and
+    // nothing that hides a control can be animated: the notes of the two
+    // ends speak for the frames between them.
+    std::vector<std::pair<int, ParamArray>> ends;
+    ends.emplace_back(0, job.frameParams(valuesAt(0)));
+    if (options.frames > 1) ends.emplace_back(options.frames - 1, job.frameParams(valuesAt(options.frames - 1)));
+    printValueNotes(job, ends);
 }
