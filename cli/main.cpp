@@ -16,6 +16,7 @@
 #include "cli/image_files.h"
 #include "cli/output_error.h"
 #include "cli/output_files.h"
+#include "cli/param_reference.h"
 #include "cli/sequence.h"
 #include "cli/value_notes.h"
 #include "controls/param_table.h"
@@ -307,7 +308,13 @@ int run(int argc, char** argv) {
     CLI::App* paramsCommand = app.add_subcommand(
         "params", "List the parameters, how to name them and their defaults; with --set or --params, their values "
                   "and the ranges and visibility the effect's rules give them.");
-    paramsCommand->add_flag("--json", json, "Print JSON.");
+    CLI::Option* jsonFlag = paramsCommand->add_flag("--json", json, "Print JSON.");
+    bool markdown = false;
+    paramsCommand
+        ->add_flag("--markdown", markdown,
+                   "Print the parameter reference of the README instead: what each control does, its default, "
+                   "range and the Modes that show it, as a Markdown table.")
+        ->excludes(jsonFlag);
     addValueOptions(paramsCommand, options);
 
     std::vector<std::string> changed;
@@ -396,6 +403,7 @@ int run(int argc, char** argv) {
             FrameJob job(options);
             return writeStandardOutput(printed(createNullsProject(job, names), 2) + "\n");
         }
+        if (markdown) return writeStandardOutput(parameterReference());
         return writeStandardOutput(listParams(json, options));
     } catch (const UsageError& e) {
         std::fprintf(stderr, "veltrace: %s\n", e.what());
