@@ -50,8 +50,8 @@ void addValueOptions(CLI::App* command, FrameOptions& options) {
                         "repeatable.")
         ->type_name("NAME=VALUE");
     command->add_option("--params", options.preset,
-                        "JSON preset: an object of NAME: VALUE pairs (as 'veltrace ui' prints them under "
-                        "\"values\"), applied before --set.")
+                        "JSON preset: an object of NAME: VALUE pairs, or what 'veltrace ui' prints (its "
+                        "\"values\" are read), applied before --set.")
         ->type_name("FILE");
 }
 
