@@ -35,6 +35,24 @@ nlohmann::json controlsState(FrameJob& job, const std::vector<std::string>& chan
             {"values", values}};
 }
 
+std::vector<HiddenControl> applyRulesInForce(FrameJob& job) {
+    RulesInForce state = ControlRules().inForce(job.params());
+    job.params()[veltrace::kCurvature].u.fs_d = state.curvature;
+    return std::move(state.hidden);
+}
+
+void markRulesInForce(nlohmann::json& row, const std::vector<HiddenControl>& hidden) {
+    if (row.contains("default")) {
+        row["value"] = row["default"];
+        row.erase("default");
+    }
+    const int index = row["index"].get<int>();
+    for (const HiddenControl& h : hidden) {
+        if (h.index != index) continue;
+        row["hidden"] = h.hiddenAs == index ? h.when : "with the " + paramDisplayName(h.hiddenAs) + " group " + h.when;
+    }
+}
+
 nlohmann::json createNullsProject(FrameJob& job, const NullNamesOptions& names) {
     Project& project = job.host().project();
     project.effectLayer->name = names.layerName;

@@ -47,7 +47,8 @@ bool anyPixelShows(const HostWorld& layer) {
 
 // Paints layer onto target at the origin, one layer pixel to one unit, as
 // an image: in an SVG the PNG of the layer's own bytes, in a PDF cairo's
-// image of them.
+// image of them, marked to be shown without interpolation: the layer's
+// pixels, as the PNG output shows them, not a blur of them when zoomed.
 void paintLayer(cairo_surface_t* target, const HostWorld& layer) {
     const int w = layer.width();
     const int h = layer.height();
@@ -70,6 +71,7 @@ void paintLayer(cairo_surface_t* target, const HostWorld& layer) {
                                 [](void* closure) { delete static_cast<std::vector<std::uint8_t>*>(closure); }, png);
     CairoContextPtr cr(cairo_create(target));
     cairo_set_source_surface(cr.get(), image.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_NEAREST);
     cairo_paint(cr.get());
 }
 
@@ -117,6 +119,10 @@ void FrameJob::renderVector(const std::string& path) {
         CairoSurfacePtr surface(svg ? cairo_svg_surface_create_for_stream(writeToStream, stream, w, h)
                                     : cairo_pdf_surface_create_for_stream(writeToStream, stream, w, h));
         cairo_surface_t* target = surface.get();
+        // An SVG is sized in pixels, one per layer pixel, so that a browser
+        // opens a 1920-pixel frame 1920 pixels wide; a PDF keeps points, the
+        // unit its viewers expect.
+        if (svg) cairo_svg_surface_set_document_unit(target, CAIRO_SVG_UNIT_PX);
         myParams p{};
         fillRecord(&p, params(), 1.0 / downsample_);
         // The host's transfer puts the layer behind the drawing: here the

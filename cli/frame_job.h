@@ -45,8 +45,8 @@ public:
     // Throws EffectError with the render's error code.
     std::unique_ptr<HostWorld> render();
 
-    // The same frame drawn by the engine onto an SVG or PDF surface at path
-    // (no pixel transfer); with "Composite Over Original" on, the layer's
+    // The same frame drawn by the engine onto an SVG (sized in pixels) or PDF
+    // (in points, one per pixel) surface at path (no pixel transfer); with "Composite Over Original" on, the layer's
     // pixels are placed behind the vectors as an image, unless the layer is
     // wholly transparent. Throws UsageError when the file cannot be written,
     // EffectError when cairo refused the drawing.

@@ -16,7 +16,9 @@
 #include "cli/image_files.h"
 #include "cli/output_error.h"
 #include "cli/output_files.h"
+#include "cli/param_reference.h"
 #include "cli/sequence.h"
+#include "cli/value_notes.h"
 #include "controls/param_table.h"
 #include "paramtext/param_names.h"
 #include "paramtext/usage_error.h"
@@ -48,8 +50,8 @@ void addValueOptions(CLI::App* command, FrameOptions& options) {
                         "repeatable.")
         ->type_name("NAME=VALUE");
     command->add_option("--params", options.preset,
-                        "JSON preset: an object of NAME: VALUE pairs (as 'veltrace ui' prints them under "
-                        "\"values\"), applied before --set.")
+                        "JSON preset: an object of NAME: VALUE pairs, or what 'veltrace ui' prints (its "
+                        "\"values\" are read), applied before --set.")
         ->type_name("FILE");
 }
 
@@ -133,11 +135,11 @@ int render(const FrameOptions& options, const std::string& output, SequenceOptio
     } else {
         job.renderVector(name);
     }
+    printValueNotes(job);
     return 0;
 }
 
-std::string paths(const FrameOptions& options) {
-    FrameJob job(options);
+std::string paths(FrameJob& job) {
     const FramePaths frame = job.paths();
     return printed({{"main", pathJson(frame.main)}, {"handles", pathJson(frame.handles)}}) + "\n";
 }
@@ -156,13 +158,17 @@ nlohmann::json paramJson(int index, const PF_ParamDef& def) {
     return row;
 }
 
-std::string listParams(bool json) {
-    FrameOptions options;
+std::string listParams(bool json, const FrameOptions& options) {
     FrameJob job(options);
+    // With values given, the rows show them as the module's rules leave
+    // them: Curvature's range for the Mode, and what a host hides.
+    const bool valuesGiven = !options.sets.empty() || !options.preset.empty();
+    const std::vector<HiddenControl> hidden = valuesGiven ? applyRulesInForce(job) : std::vector<HiddenControl>{};
     nlohmann::json rows = nlohmann::json::array();
     for (int index = 1; index < veltrace::kParamCount; ++index) {
         if (job.params()[index].param_type == PF_Param_GROUP_END) continue;
         rows.push_back(paramJson(index, job.params()[index]));
+        if (valuesGiven) markRulesInForce(rows.back(), hidden);
     }
     if (json) return printed(rows, 2) + "\n";
     const auto line = [](const char* format, auto... values) {
@@ -170,7 +176,8 @@ std::string listParams(bool json) {
         std::snprintf(buffer, sizeof buffer, format, values...);
         return std::string(buffer);
     };
-    std::string table = line("%-5s %-36s %-9s %-24s %-18s %s\n", "index", "name", "kind", "default", "valid", "id");
+    std::string table = line("%-5s %-36s %-9s %-24s %-18s %s\n", "index", "name", "kind",
+                             valuesGiven ? "value" : "default", "valid", "id");
     for (const auto& row : rows) {
         // Ranges as the control shows them, in the syntax --set reads.
         std::string valid;
@@ -178,9 +185,12 @@ std::string listParams(bool json) {
             valid = formatNumber(row["valid"][0].get<double>()) + " .. " + formatNumber(row["valid"][1].get<double>());
         }
         if (row.contains("choices")) valid = row["choices"].get<std::string>();
-        table += line("%-5d %-36s %-9s %-24s %-18s %d\n", row["index"].get<int>(),
+        table += line("%-5d %-36s %-9s %-24s %-18s %d", row["index"].get<int>(),
                       row["spelling"].get<std::string>().c_str(), row["kind"].get<std::string>().c_str(),
-                      row.value("default", std::string()).c_str(), valid.c_str(), row["id"].get<int>());
+                      row.value(valuesGiven ? "value" : "default", std::string()).c_str(), valid.c_str(),
+                      row["id"].get<int>());
+        if (row.contains("hidden")) table += "  hidden " + row["hidden"].get<std::string>();
+        table += "\n";
     }
     return table;
 }
@@ -295,8 +305,17 @@ int run(int argc, char** argv) {
     addFrameOptions(benchCommand, options, texts);
     CLI::App* pathsCommand = app.add_subcommand("paths", "Print the frame's sub-paths as JSON.");
     addFrameOptions(pathsCommand, options, texts);
-    CLI::App* paramsCommand = app.add_subcommand("params", "List the parameters, how to name them and their values.");
-    paramsCommand->add_flag("--json", json, "Print JSON.");
+    CLI::App* paramsCommand = app.add_subcommand(
+        "params", "List the parameters, how to name them and their defaults; with --set or --params, their values "
+                  "and the ranges and visibility the effect's rules give them.");
+    CLI::Option* jsonFlag = paramsCommand->add_flag("--json", json, "Print JSON.");
+    bool markdown = false;
+    paramsCommand
+        ->add_flag("--markdown", markdown,
+                   "Print the parameter reference of the README instead: what each control does, its default, "
+                   "range and the Modes that show it, as a Markdown table.")
+        ->excludes(jsonFlag);
+    addValueOptions(paramsCommand, options);
 
     std::vector<std::string> changed;
     CLI::App* uiCommand = app.add_subcommand(
@@ -363,9 +382,16 @@ int run(int argc, char** argv) {
         if (benchCommand->parsed()) {
             const int frames = benchFramesText.empty() ? 20 : parseWholeOption("--frames", benchFramesText, 1, 100000);
             FrameJob job(options);
-            return writeStandardOutput(printed(benchFrames(job, frames)) + "\n");
+            const int status = writeStandardOutput(printed(benchFrames(job, frames)) + "\n");
+            printValueNotes(job);
+            return status;
         }
-        if (pathsCommand->parsed()) return writeStandardOutput(paths(options));
+        if (pathsCommand->parsed()) {
+            FrameJob job(options);
+            const int status = writeStandardOutput(paths(job));
+            printValueNotes(job);
+            return status;
+        }
         if (uiCommand->parsed()) {
             FrameJob job(options);
             return writeStandardOutput(printed(controlsState(job, changed)) + "\n");
@@ -377,7 +403,8 @@ int run(int argc, char** argv) {
             FrameJob job(options);
             return writeStandardOutput(printed(createNullsProject(job, names), 2) + "\n");
         }
-        return writeStandardOutput(listParams(json));
+        if (markdown) return writeStandardOutput(parameterReference());
+        return writeStandardOutput(listParams(json, options));
     } catch (const UsageError& e) {
         std::fprintf(stderr, "veltrace: %s\n", e.what());
         return 2;

@@ -14,6 +14,7 @@
 #include "cli/image_files.h"
 #include "cli/output_error.h"
 #include "cli/output_files.h"
+#include "cli/value_notes.h"
 #include "paramtext/param_names.h"
 #include "paramtext/usage_error.h"
 
@@ -70,6 +71,17 @@ Animation parseAnimation(const std::string& text, const ParamArray& params) {
     const std::size_t arity = kind == PF_Param_FLOAT_SLIDER ? 1 : kind == PF_Param_POINT ? 2 : 3;
     if (a.from.size() != arity || a.to.size() != arity) {
         throw UsageError("--animate: bad FROM:TO " + quoted(range) + " for " + paramSpelling(index));
+    }
+    // Every frame's value lies between the two ends: an end the control
+    // does not take is named with the control's range, rather than the
+    // first frame that passes it.
+    ParamArray scratch(params);
+    for (const auto& [end, endText] : {std::pair{"FROM", fromText}, std::pair{"TO", toText}}) {
+        try {
+            setParamValue(scratch, index, endText);
+        } catch (const UsageError& e) {
+            throw UsageError(std::string("--animate: the ") + end + " end: " + e.what());
+        }
     }
     return a;
 }
@@ -275,4 +287,11 @@ void renderSequence(FrameJob& job, const SequenceOptions& options) {
                      options.frames == 1 ? "" : "s", options.frames / options.fps, formatNumber(options.fps).c_str(),
                      workers, workers == 1 ? "" : "s", millisecondsSince(start) / 1000.0);
     }
+    // Animated values go in a straight line from one end to the other, and
+    // nothing that hides a control can be animated: the notes of the two
+    // ends speak for the frames between them.
+    std::vector<std::pair<int, ParamArray>> ends;
+    ends.emplace_back(0, job.frameParams(valuesAt(0)));
+    if (options.frames > 1) ends.emplace_back(options.frames - 1, job.frameParams(valuesAt(options.frames - 1)));
+    printValueNotes(job, ends);
 }

@@ -54,8 +54,8 @@ void trimPaths(myParams* p) {
         const double start = clampFloat(a / span + p->trimOffset);
         const double end = clampFloat(b / span + p->trimOffset);
         window = A_FloatPoint{easeEnd(*p, start), easeEnd(*p, end)};
-        // Repeated subtraction, not S - k * step: the windows must match the
-        // shipped effect to the last bit.
+        // Repeated subtraction, not S - k * step: the two round differently,
+        // and a saved project's frames must stay the same to the last bit.
         a -= step;
         b -= step;
     }

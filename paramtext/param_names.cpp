@@ -27,12 +27,32 @@ std::string fullPath(int index) {
     return group.empty() ? paramDisplayName(index) : group + "/" + paramDisplayName(index);
 }
 
-// Does path end with tail at a '/' boundary (case-insensitive)?
+// Does path end with tail at a '/' boundary (case-insensitive)? A space of
+// tail also stands for a '/' of path: a name read without its groups
+// ("Stroke Width") also names what a user who does not know the groups
+// means by it (Stroke/Width), so that it is ambiguous, not silently the
+// other control (Handles/Stroke Width).
 bool endsWithSegments(const std::string& path, const std::string& tail) {
     const std::string p = lower(path);
     const std::string t = lower(tail);
-    if (t.empty() || t.size() > p.size() || p.compare(p.size() - t.size(), t.size(), t) != 0) return false;
-    return t.size() == p.size() || p[p.size() - t.size() - 1] == '/';
+    if (t.empty() || t.size() > p.size()) return false;
+    const std::size_t from = p.size() - t.size();
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (p[from + k] != t[k] && !(t[k] == ' ' && p[from + k] == '/')) return false;
+    }
+    return from == 0 || p[from - 1] == '/';
+}
+
+// The parameters text names: the one whose full path it is, or every one
+// with a tail it names.
+std::vector<int> namedParams(const std::string& name) {
+    std::vector<int> matches;
+    for (int i = 1; i < kParamCount; ++i) {
+        if (spec(i).kind == PF_Param_GROUP_END) continue;
+        if (lower(fullPath(i)) == lower(name)) return {i};
+        if (endsWithSegments(fullPath(i), name)) matches.push_back(i);
+    }
+    return matches;
 }
 
 std::string trimmed(const std::string& s) {
@@ -201,10 +221,7 @@ std::string paramSpelling(int index) {
     for (std::size_t keep = 1; keep <= segments.size(); ++keep) {
         std::string tail;
         for (std::size_t k = segments.size() - keep; k < segments.size(); ++k) tail += (tail.empty() ? "" : "/") + segments[k];
-        try {
-            if (resolveParamName(tail) == index) return tail;
-        } catch (const UsageError&) {
-        }
+        if (namedParams(tail) == std::vector<int>{index}) return tail;
     }
     return path;
 }
@@ -235,19 +252,14 @@ int resolveParamName(const std::string& text) {
     if (name.size() > kLongestUsefulName) {
         throw UsageError("unknown parameter " + quoted(name) + "; run 'veltrace params' for the list");
     }
-    std::vector<int> matches;
-    for (int i = 1; i < kParamCount; ++i) {
-        if (spec(i).kind == PF_Param_GROUP_END) continue;
-        if (lower(fullPath(i)) == lower(name)) return i;
-        if (endsWithSegments(fullPath(i), name)) matches.push_back(i);
-    }
+    const std::vector<int> matches = namedParams(name);
     if (matches.size() == 1) return matches[0];
     std::string message;
     if (matches.empty()) {
         message = "unknown parameter " + quoted(name) + "; run 'veltrace params' for the list";
     } else {
         message = "ambiguous parameter " + quoted(name) + "; say one of:";
-        for (int i : matches) message += " \"" + fullPath(i) + "\"";
+        for (int i : matches) message += " \"" + paramSpelling(i) + "\"";
     }
     throw UsageError(message);
 }

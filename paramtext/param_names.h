@@ -25,7 +25,10 @@ const char* paramKindName(PF_ParamType kind);
 
 // The index named by text: a number 1 .. 62, a full path ("Trim
 // Paths/End"), or a unique tail of one ("End" is the top-level End, "Stroke/
-// Color" the Stroke group's colour). Throws UsageError listing the spellings.
+// Color" the Stroke group's colour), where a space may also stand for a '/'
+// ("Stroke Width" names both Handles/Stroke Width and Stroke/Width). Throws
+// UsageError for an unknown name, and for an ambiguous one listing the
+// spellings paramSpelling gives its candidates.
 int resolveParamName(const std::string& text);
 
 // Sets parameter index of params from text: sliders as shown (percent

@@ -74,8 +74,14 @@ void applyPresetFile(ParamArray& params, const std::string& path) {
         throw UsageError("preset " + name + " is not valid JSON: " + jsonMessage(e));
     }
     if (!preset.is_object()) throw UsageError("preset " + name + " must be a JSON object of NAME: VALUE");
+    // What 'veltrace ui' prints is a preset too: its "values" are the
+    // settings, and what it reports beside them ("hidden", "curvature") is
+    // the state they lead to. No parameter is named "values", so a plain
+    // preset cannot mean anything else by it.
+    const bool uiOutput = preset.contains("values") && preset["values"].is_object();
+    const nlohmann::json& settings = uiOutput ? preset["values"] : preset;
     try {
-        for (const auto& [key, value] : preset.items()) {
+        for (const auto& [key, value] : settings.items()) {
             setParamValue(params, resolveParamName(key), presetValue(key, value));
         }
     } catch (const UsageError& e) {

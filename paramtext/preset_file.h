@@ -14,7 +14,9 @@ inline constexpr std::size_t kMaxPresetBytes = std::size_t(16) << 20;
 
 // Sets params from the JSON object in the file at path, each NAME: VALUE
 // as --set NAME=VALUE would: strings as they are, numbers as JSON writes
-// them, booleans on|off, an array of numbers joined by commas. Throws
+// them, booleans on|off, an array of numbers joined by commas. An object
+// with a "values" object, as 'veltrace ui' prints it, sets those values and
+// ignores its other members. Throws
 // UsageError, in one short line, when the file cannot be read (or is a
 // directory, or holds more than kMaxPresetBytes), is not a JSON object, or
 // names or sets a parameter wrongly. A pipe or a device is read as far as

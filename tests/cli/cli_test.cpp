@@ -29,7 +29,7 @@ TEST_F(Cli, GoodAndBadInvocations) {
         {"render -o a.png --width 64 --height 48 --downsample 2", 0, ""},
         {"render --help", 0, ""},
         {"render -o a.png --set Bogus=1", 2, "unknown parameter \"Bogus\""},
-        {"render -o a.png --set Enable=on", 2, "ambiguous parameter \"Enable\"; say one of: \"Style/Stroke/Enable\""},
+        {"render -o a.png --set Enable=on", 2, "ambiguous parameter \"Enable\"; say one of: \"Stroke/Enable\""},
         {"render -o a.png --set 'Line Width=6000'", 2, "expected a number from 0 to 5000"},
         {"render -o a.png --set Mode=Spiral", 2, "expected one of Line|Arc|Pipe"},
         {"render -o a.png --set Mode=4", 2, "bad value \"4\" for Mode"},
@@ -142,8 +142,16 @@ TEST_F(Cli, SequencesAndBench) {
         {"render --frames 3 -o 'f_%d.svg'", 2, "a sequence is written as PNG files"},
         {"render --frames 3 --animate Mode=1:2 -o 'g_%d.png'", 2, "only sliders, points and colours"},
         {"render --frames 3 --animate 'Line Width=1' -o 'g_%d.png'", 2, "wants NAME=FROM:TO"},
+        // An end the control does not take is named with the control's range,
+        // also when a single frame never reaches it.
         {"render --width 16 --height 16 --frames 4 --animate 'Line Width=4000:6000' -o 'h_%d.png'", 2,
-         "frame 2: bad value"},
+         "--animate: the TO end: bad value \"6000\" for Line Width: expected a number from 0 to 5000"},
+        {"render --width 16 --height 16 --frames 1 --animate 'Line Width=10:9999' -o h.png", 2,
+         "--animate: the TO end: bad value \"9999\" for Line Width"},
+        {"render --width 16 --height 16 --frames 2 --animate 'Trim Paths/Start=-5:50' -o 'h_%d.png'", 2,
+         "--animate: the FROM end: bad value \"-5\" for Trim Paths/Start: expected a number from 0 to 100"},
+        {"render --width 16 --height 16 --frames 2 --animate 'End=0,0:40000,0' -o 'h_%d.png'", 2,
+         "--animate: the TO end: bad value \"40000,0\" for End: expected x,y in layer pixels"},
     };
     for (const Invocation& c : refused) {
         const std::vector<std::string> before = files();

@@ -23,6 +23,18 @@ TEST_F(Cli, PrintedValuesAreAcceptedBack) {
     const RunResult after = run("ui --params values.json");
     ASSERT_EQ(after.exitCode, 0) << after.err;
     EXPECT_EQ(nlohmann::json::parse(after.out)["values"], values);
+    // What ui prints, whole: its "values", keyed by index or by name, and
+    // the state beside them, which sets nothing ("curvature" is also a name).
+    writeFile(dir / "ui.json", before.out);
+    const RunResult whole = run("ui --params ui.json");
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_EQ(nlohmann::json::parse(whole.out)["values"], values);
+    writeFile(dir / "named.json", R"({"hidden": [], "curvature": {"value": 5}, "values": {"Mode": "Pipe", "12": "on"}})");
+    const RunResult named = run("ui --params named.json");
+    ASSERT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_EQ(nlohmann::json::parse(named.out)["values"]["5"], "Pipe");
+    EXPECT_EQ(nlohmann::json::parse(named.out)["values"]["8"], "75") << "the reported Curvature set nothing";
+    EXPECT_EQ(nlohmann::json::parse(named.out)["values"]["12"], "on");
     // The same preset through a pipe, which has no size to check first.
     const RunResult piped = run("ui --params /dev/stdin < values.json");
     ASSERT_EQ(piped.exitCode, 0) << piped.err;

@@ -38,6 +38,10 @@ TEST_F(Cli, VectorOutputPutsTheInputImageBehindTheDrawing) {
 
     ASSERT_EQ(run("render " + over + " -o over.svg").exitCode, 0);
     const std::string svg = slurp(dir / "over.svg");
+    EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                       "width=\"64px\" height=\"48px\" viewBox=\"0 0 64 48\""),
+              std::string::npos)
+        << "sized in pixels: " << svg.substr(0, 300);
     const auto image = svg.find("<image ");
     ASSERT_NE(image, std::string::npos) << svg.substr(0, 400);
     const std::string tag = svg.substr(image, svg.find('>', image) - image);
@@ -63,6 +67,9 @@ TEST_F(Cli, VectorOutputPutsTheInputImageBehindTheDrawing) {
     EXPECT_NE(pdf.find("/Width 64"), std::string::npos);
     EXPECT_NE(pdf.find("/Height 48"), std::string::npos);
     EXPECT_NE(pdf.find("/SMask"), std::string::npos) << "with the corner's alpha";
+    EXPECT_NE(pdf.find("/Interpolate false"), std::string::npos) << "shown as pixels, not smoothed";
+    EXPECT_EQ(pdf.find("/Interpolate true"), std::string::npos);
+    EXPECT_NE(pdf.find("/MediaBox [ 0 0 64 48 ]"), std::string::npos) << "a point per pixel";
 
     // No composite, or no input image: vectors only.
     ASSERT_EQ(run("render --input photo.png -o plain.svg").exitCode, 0);
