@@ -22,7 +22,7 @@ not_here() {
     case "$1" in
         ./veltrace.sh*) echo "CI runs ./veltrace.sh test, which builds what demo builds" ;;
         windows/build.sh*) echo "CI runs it" ;;
-        "cmake -S . -B build/sdk"* | "cmake --build build/sdk"*) echo "needs the host's SDK, which no machine here has" ;;
+        "cmake -S . -B build/sdk"* | "cmake --build build/sdk"* | *build/sdk/*) echo "needs the host's SDK, which no machine here has" ;;
         *) return 1 ;;
     esac
 }
