@@ -85,7 +85,14 @@ BandSplit chooseBandSplit(double cost, int boxHeight) {
     return {bands, std::min(threads, bands)};
 }
 
-bool splittable(const myParams& p) { return !p.handlesEnable; }
+bool splittable(const myParams& p) {
+    // Every band lays the whole dash pattern again: with dashes cairo must
+    // lay (gaps their caps do not cover) the bands cost more than they
+    // saved in measurements of the 1000-line dashed fan.
+    const bool laidDashes = p.dashEnable && p.dash + p.gap > 0.0 &&
+                            !(p.capStyle == kCapRound && scallopDepth(p.gap, p.lineWidth / 2.0, 0.0) <= kCoveredGapDepth);
+    return !p.handlesEnable && !laidDashes;
+}
 
 void strokeInBands(myParams* p, PF_ParamDef* const params[], cairo_surface_t* surface, const PixelBox& box,
                    const cairo_path_t* mainPath, BandSplit split) {

@@ -32,17 +32,18 @@ double strokeCost(const myParams& p, const cairo_path_t* mainPath, int boxHeight
 // above it four bands per hardware thread.
 BandSplit chooseBandSplit(double cost, int boxHeight);
 
-// Whether a frame may be split: not with handles. cairo strokes onto a
-// surface it knows untouched by another route that rounds differently, so
-// the handles would come out differently in a band the lines left alone
-// than on the one surface the lines touched elsewhere.
+// Whether splitting a frame keeps its bytes and may pay: not with handles
+// (cairo strokes onto a surface it knows untouched by another route that
+// rounds differently, so the handles would come out differently in a band
+// the lines left alone than on the one surface the lines touched
+// elsewhere), nor with dashes cairo lays one by one.
 bool splittable(const myParams& p);
 
 // Strokes p's main path (a copy of what p->cr held, null: none) into
 // surface, an image surface of box, in split.bands bands on up to
 // split.threads threads; each band strokes a copy of the record, which is
 // copied back into *p (keeping p's own contexts) when all are done.
-// Requires splittable(*p).
+// Requires p->handlesEnable off.
 // Throws what strokeFrame throws, for the first band (from the top) that
 // failed; every band has finished by then. Threads that cannot be started
 // leave their bands to the others.

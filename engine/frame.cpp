@@ -74,9 +74,10 @@ FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width
     FrameContexts frame = prepareFrame(p, std::move(surface));
     frame.drawn = box;
     if (box.empty()) return frame;  // nothing can show
-    const BandSplit bands =
-        split ? *split : chooseBandSplit(strokeCost(*p, mainPath.get(), box.y1 - box.y0), box.y1 - box.y0);
-    if (bands.bands > 1 && splittable(*p) && cairo_surface_status(frame.surface.get()) == CAIRO_STATUS_SUCCESS) {
+    const BandSplit bands = split            ? *split
+                            : splittable(*p) ? chooseBandSplit(strokeCost(*p, mainPath.get(), box.y1 - box.y0), box.y1 - box.y0)
+                                             : BandSplit{};
+    if (bands.bands > 1 && !p->handlesEnable && cairo_surface_status(frame.surface.get()) == CAIRO_STATUS_SUCCESS) {
         strokeInBands(p, params, frame.surface.get(), box, mainPath.get(), bands);
         return frame;
     }

@@ -79,7 +79,7 @@ FrameContexts drawFrame(myParams* p, PF_ParamDef* const params[], CairoSurfacePt
 // back in cairo's error state; a context cairo refused while the paths were
 // built throws as strokeFrame does. A heavy frame is stroked in horizontal
 // bands, side by side, as chooseBandSplit picks from strokeCost; split,
-// when given, is used instead (the same pixels either way). A frame that
-// is not splittable stays one piece.
+// when given, is used instead (the same pixels either way) except with
+// handles, which stay one piece.
 FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width, int height,
                              const PathsObserver& beforeStroke = {}, const BandSplit* split = nullptr);

@@ -71,7 +71,8 @@ TEST(BandSplit, AFailingBandThrowsTheHostError) {
     }
 }
 
-// The estimate keeps light frames in one piece and splits heavy ones.
+// The estimate keeps light frames in one piece and splits heavy ones,
+// except those whose dashes cairo lays.
 struct CostCase {
     const char* name;
     int width, height;
@@ -86,7 +87,7 @@ const CostCase kCostCases[] = {
     {"default_4k", 3840, 2160, 0, 10, false, false},
     {"fan_40_1080p", 1920, 1080, 40, 2, false, false},
     {"fan_1000_1080p", 1920, 1080, 1000, 10, false, false},
-    {"fan_1000_dashed_4k", 3840, 2160, 1000, 10, true, true},
+    {"fan_1000_dashed_4k", 3840, 2160, 1000, 10, true, false},
     {"fan_100_width_500_4k", 3840, 2160, 100, 500, false, true},
 };
 
@@ -104,7 +105,7 @@ TEST_P(BandSplitCost, SplitsOnlyHeavyFrames) {
     drawFrame(&p, d.params().data(), imageSurface(0, 0),
               [&](const myParams& built) { path.reset(cairo_copy_path(built.cr)); });
     const BandSplit split = chooseBandSplit(strokeCost(p, path.get(), c.height), c.height);
-    EXPECT_EQ(split.bands > 1, c.splits) << "cost " << strokeCost(p, path.get(), c.height);
+    EXPECT_EQ(split.bands > 1 && splittable(p), c.splits) << "cost " << strokeCost(p, path.get(), c.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, BandSplitCost, testing::ValuesIn(kCostCases),
