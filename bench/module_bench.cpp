@@ -105,10 +105,19 @@ void registerAll() {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
+    // Each dashed frame right after the same frame undashed, so that the
+    // two see the same machine.
+    for (const SweepPoint& point : sweepPoints()) {
+        for (const auto& [kind, scene] : {std::pair{"undashed/", &point.undashed}, std::pair{"dashed/", &point.dashed}}) {
+            benchmark::RegisterBenchmark((kind + point.name).c_str(), moduleFrame, scene)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
+    }
 }
 
-// Prints, after the run, each scene's floor (or memcpy) and module (or
-// transfer) times and their ratio.
+// Prints, after the run, each scene's floor (or memcpy, or undashed) and
+// module (or transfer, or dashed) times and their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -122,10 +131,12 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\n%-58s %12s %12s %8s\n", "scene", "floor ms", "module ms", "ratio");
+        std::printf("%-58s %12s %12s\n", "(memcpy and transfer; sweep: undashed and dashed)", "", "");
         for (const auto& [scene, kinds] : times_) {
             const bool transfer = kinds.count("transfer");
-            const auto base = kinds.find(transfer ? "memcpy" : "floor");
-            const auto ours = kinds.find(transfer ? "transfer" : "module");
+            const bool sweep = kinds.count("dashed");
+            const auto base = kinds.find(transfer ? "memcpy" : sweep ? "undashed" : "floor");
+            const auto ours = kinds.find(transfer ? "transfer" : sweep ? "dashed" : "module");
             if (base == kinds.end() || ours == kinds.end()) continue;
             std::printf("%-58s %12.3f %12.3f %8.2f\n", scene.c_str(), base->second, ours->second,
                         ours->second / base->second);

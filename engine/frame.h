@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/band_split.h"
 #include "engine/draw_params.h"
 #include "engine/drawn_box.h"
 #include <AE_Effect.h>
@@ -76,6 +77,9 @@ FrameContexts drawFrame(myParams* p, PF_ParamDef* const params[], CairoSurfacePt
 // result's drawn; an empty box strokes nothing. Pixel for pixel the frame
 // drawFrame draws on a full surface. A surface cairo cannot allocate comes
 // back in cairo's error state; a context cairo refused while the paths were
-// built throws as strokeFrame does.
+// built throws as strokeFrame does. A heavy frame is stroked in horizontal
+// bands, side by side, as chooseBandSplit picks from strokeCost; split,
+// when given, is used instead (the same pixels either way) except with
+// handles, which stay one piece.
 FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width, int height,
-                             const PathsObserver& beforeStroke = {});
+                             const PathsObserver& beforeStroke = {}, const BandSplit* split = nullptr);

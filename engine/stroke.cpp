@@ -1,7 +1,10 @@
 #include "engine/stroke.h"
 
 #include <cmath>
+#include <optional>
 
+#include "engine/covered_gaps.h"
+#include "engine/frame.h"
 #include "engine/param_index.h"
 #include "engine/param_points.h"
 #include <AE_Effect.h>
@@ -21,16 +24,45 @@ void setSource(cairo_t* cr, const PF_PixelFloat& color, double alpha) {
     cairo_set_source_rgba(cr, double{color.red}, double{color.green}, double{color.blue}, alpha);
 }
 
-// cairo refuses a pattern of zeros (the context would go into its error
-// state and draw nothing more); such a pattern draws the line solid.
-void setDash(cairo_t* cr, double on, double off, double offset) {
-    if (on == 0.0 && off == 0.0) {
-        cairo_set_dash(cr, nullptr, 0, 0.0);
-        return;
+// The dash pattern of each stroke of the main path. Where the caps cover
+// every gap the path is swapped for its joined runs and stroked solid (see
+// covered_gaps.h); otherwise cairo dashes the path as built. cairo refuses
+// a pattern of zeros (the context would go into its error state and draw
+// nothing more); such a pattern draws the line solid.
+class StrokeDashes {
+public:
+    explicit StrokeDashes(cairo_t* cr) : cr_(cr), built_(cairo_copy_path(cr)) {}
+
+    // Sets the dashes of a stroke of width, and the path they need.
+    void set(const DashPattern& pattern, double width) {
+        if (pattern.on == 0.0 && pattern.off == 0.0) return solid(true);
+        const std::optional<RunPath> runs = joinCoveredGaps(
+            built_.get(), {pattern, width, cairo_get_line_cap(cr_), cairo_get_tolerance(cr_)});
+        if (runs) {
+            setRunPath(cr_, *runs);
+            swapped_ = true;
+            return solid(false);
+        }
+        solid(true);
+        const double entries[2] = {pattern.on, pattern.off};
+        cairo_set_dash(cr_, entries, 2, pattern.offset);
     }
-    const double pattern[2] = {on, off};
-    cairo_set_dash(cr, pattern, 2, offset);
-}
+
+private:
+    // No dashes; with the path as built when asked.
+    void solid(bool asBuilt) {
+        if (asBuilt && swapped_) {
+            cairo_new_path(cr_);
+            cairo_append_path(cr_, built_.get());
+            swapped_ = false;
+        }
+        cairo_set_dash(cr_, nullptr, 0, 0.0);
+    }
+
+    cairo_t* cr_;
+    CairoPathPtr built_;
+    bool swapped_ = false;
+};
 
 void addStop(cairo_pattern_t* pattern, double offset, const PF_PixelFloat& color, double alpha) {
     cairo_pattern_add_color_stop_rgba(pattern, offset, double{color.red}, double{color.green}, double{color.blue},
@@ -54,17 +86,20 @@ void strokeFrame(myParams* p, PF_ParamDef* const params[]) {
         if (p->strokeWidth > p->gap) p->strokeWidth = p->gap;
         p->dashExtension = p->strokeWidth;
     }
-    if (p->dashEnable && p->strokeWidth > 0.0) {
-        setDash(p->cr, p->dash + p->dashExtension, p->gap - p->dashExtension,
-                p->dashExtension * 0.5 + p->dashOffset);
-    }
+    std::optional<StrokeDashes> dashes;
+    if (p->dashEnable) dashes.emplace(p->cr);
     if (p->strokeEnable && p->strokeWidth > 0.0) {
-        cairo_set_line_width(p->cr, p->lineWidth + p->strokeWidth);
+        const double width = p->lineWidth + p->strokeWidth;
+        if (dashes) {
+            dashes->set({p->dash + p->dashExtension, p->gap - p->dashExtension, p->dashExtension * 0.5 + p->dashOffset},
+                        width);
+        }
+        cairo_set_line_width(p->cr, width);
         setSource(p->cr, p->strokeColor, p->opacity * p->strokeOpacity);
         cairo_stroke_preserve(p->cr);
     }
     cairo_set_line_width(p->cr, p->lineWidth);
-    if (p->dashEnable) setDash(p->cr, p->dash, p->gap, p->dashOffset);
+    if (dashes) dashes->set({p->dash, p->gap, p->dashOffset}, p->lineWidth);
     if (p->gradientEnable) {
         applyGradient(params, p);
     } else {
