@@ -49,14 +49,21 @@ void addValueOptions(CLI::App* command, FrameOptions& options) {
         ->type_name("NAME=VALUE");
     command->add_option("--params", options.preset,
                         "JSON preset: an object of NAME: VALUE pairs (as 'veltrace ui' prints them under "
-                        "\"values\"), applied before --set.")
+                        "\"values\"), applied before --set; a key \"frame\": [WIDTH, HEIGHT] states the frame "
+                        "size its pixel values were made for (the default layer size).")
         ->type_name("FILE");
 }
 
 void addFrameOptions(CLI::App* command, FrameOptions& options, FrameOptionTexts& texts) {
-    auto* width = command->add_option("--width", texts.width, "Layer width in pixels, 1 to 32767 (default 1920).")
+    auto* width = command
+                      ->add_option("--width", texts.width,
+                                   "Layer width in pixels, 1 to 32767 (default: the width of the preset's "
+                                   "\"frame\", else 1920).")
                       ->type_name("PIXELS");
-    auto* height = command->add_option("--height", texts.height, "Layer height in pixels, 1 to 32767 (default 1080).")
+    auto* height = command
+                       ->add_option("--height", texts.height,
+                                    "Layer height in pixels, 1 to 32767 (default: the height of the preset's "
+                                    "\"frame\", else 1080).")
                        ->type_name("PIXELS");
     command->add_option("--input", options.input,
                         "PNG image used as the layer: its size sets the layer's size, and its pixels are what "
@@ -65,8 +72,9 @@ void addFrameOptions(CLI::App* command, FrameOptions& options, FrameOptionTexts&
         ->excludes(width)
         ->excludes(height);
     command->add_option("--downsample", texts.downsample,
-                        "Render at 1/N resolution, N from 1 to 64, as a host's preview does (default 1).")
-        ->type_name("N");
+                        "Render at 1/N resolution, as a host's preview does: N a whole number from 1 to 64, or a "
+                        "ratio P/Q from 1 to 64 (3/2 renders 1920x1080 at 1280x720) (default 1).")
+        ->type_name("N|P/Q");
     addValueOptions(command, options);
 }
 
@@ -88,7 +96,7 @@ void refuseEmptyValues(CLI::App& app, const CLI::Option* mayBeEmpty) {
 void applyFrameOptionTexts(const FrameOptionTexts& texts, FrameOptions& options) {
     if (!texts.width.empty()) options.width = parseWholeOption("--width", texts.width, 1, 32767);
     if (!texts.height.empty()) options.height = parseWholeOption("--height", texts.height, 1, 32767);
-    if (!texts.downsample.empty()) options.downsample = parseWholeOption("--downsample", texts.downsample, 1, 64);
+    if (!texts.downsample.empty()) options.downsample = parseDownsample(texts.downsample);
 }
 
 nlohmann::json pathJson(const std::vector<PathElement>& path) {
