@@ -13,6 +13,7 @@
 
 #include "cli/controls_commands.h"
 #include "cli/frame_job.h"
+#include "cli/frei0r_listing.h"
 #include "cli/image_files.h"
 #include "cli/output_error.h"
 #include "cli/output_files.h"
@@ -161,6 +162,7 @@ nlohmann::json paramJson(int index, const PF_ParamDef& def) {
     if (!value.empty()) row["default"] = value;
     if (def.param_type == PF_Param_FLOAT_SLIDER) row["valid"] = {def.u.fs_d.valid_min, def.u.fs_d.valid_max};
     if (def.param_type == PF_Param_POPUP) row["choices"] = def.u.pd.u.namesptr;
+    if (nlohmann::json frei0r = frei0rEntries(index); !frei0r.empty()) row["frei0r"] = frei0r;
     return row;
 }
 
@@ -190,7 +192,7 @@ std::string listParams(bool json) {
                       row["spelling"].get<std::string>().c_str(), row["kind"].get<std::string>().c_str(),
                       row.value("default", std::string()).c_str(), valid.c_str(), row["id"].get<int>());
     }
-    return table;
+    return table + frei0rTable();
 }
 
 void requireUtf8(const char* option, const std::string& text) {
