@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "frei0r/filter_loader.h"
@@ -102,9 +103,11 @@ inline std::vector<std::uint32_t> rgbaOf(const HostWorld& world) {
     return words;
 }
 
-// A preset file of the given JSON text in the test's temporary folder.
+// A preset file of the given JSON text in the test's temporary folder,
+// named for this process (tests run in parallel processes).
 inline std::string presetFile(const std::string& name, const std::string& json) {
-    const std::string path = ::testing::TempDir() + "veltrace_frei0r_" + name + ".json";
+    const std::string path =
+        ::testing::TempDir() + "veltrace_frei0r_" + std::to_string(::getpid()) + "_" + name + ".json";
     std::ofstream(path) << json;
     return path;
 }

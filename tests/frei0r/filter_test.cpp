@@ -218,7 +218,8 @@ struct BadPreset {
 class Frei0rBadPresets : public ::testing::TestWithParam<BadPreset> {};
 
 TEST_P(Frei0rBadPresets, LeaveEveryValueAndSayWhyOnOneLineOnce) {
-    std::string path = ::testing::TempDir() + "veltrace_bad_" + GetParam().name + ".json";
+    std::string path =
+        ::testing::TempDir() + "veltrace_bad_" + std::to_string(::getpid()) + "_" + GetParam().name + ".json";
     std::remove(path.c_str());
     if (GetParam().contents) std::ofstream(path) << GetParam().contents;
     if (GetParam().path) path = GetParam().path;
