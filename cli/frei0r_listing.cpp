@@ -23,8 +23,8 @@ std::string frei0rTable() {
         return std::string(buffer);
     };
     std::string table =
-        "\nThe frei0r filter \"veltrace\": parameter 0, \"preset\", is the path of a JSON preset; every other "
-        "runs from 0 to 1 and sets the control of that index.\n";
+        "\nThe frei0r filter \"veltrace\": parameter 0, \"preset\", is the path of a JSON preset; each other "
+        "sets the control whose index is in column \"control\", from 0 to 1.\n";
     char head[256];
     std::snprintf(head, sizeof head, "%-6s %-24s %-9s %-8s %-28s %s\n", "frei0r", "name", "type", "control", "at 0",
                   "at 1");
