@@ -78,8 +78,11 @@ void paintLayer(cairo_surface_t* target, const HostWorld& layer) {
 }  // namespace
 
 FrameJob::FrameJob(const FrameOptions& options) : downsample_(options.downsample) {
-    if (options.downsample < 1) throw UsageError("--downsample must be 1 or more");
-    auto layer = options.input.empty() ? std::make_unique<HostWorld>(options.width, options.height)
+    const std::optional<Preset> preset =
+        options.preset.empty() ? std::nullopt : std::optional<Preset>(readPresetFile(options.preset));
+    const FrameSize frame = preset ? preset->frame.value_or(kDefaultPresetFrame) : kDefaultPresetFrame;
+    auto layer = options.input.empty() ? std::make_unique<HostWorld>(options.width.value_or(frame.width),
+                                                                     options.height.value_or(frame.height))
                                        : readWorldPng(options.input);
     try {
         effect_ = std::make_unique<EffectInstance>(host_, std::move(layer));
@@ -87,19 +90,19 @@ FrameJob::FrameJob(const FrameOptions& options) : downsample_(options.downsample
         throw EffectError(e.what(), e.code());
     }
     ParamArray& params = effect_->params();
-    if (!options.preset.empty()) applyPresetFile(params, options.preset);
+    if (preset) applyPreset(params, *preset);
     for (const std::string& assignment : options.sets) {
         const auto [name, value] = splitAssignment(assignment);
         setParamValue(params, resolveParamName(name), value);
     }
     fullResolution_ = std::make_unique<ParamArray>(params);
-    if (downsample_ > 1) effect_->setDownsample(downsample_);
+    if (!downsample_.isFull()) effect_->setDownsample(downsample_.scale());
 }
 
 ParamArray FrameJob::frameParams(const std::vector<std::pair<int, std::string>>& values) const {
     ParamArray params(*fullResolution_);
     for (const auto& [index, text] : values) setParamValue(params, index, text);
-    if (downsample_ > 1) params.scalePoints(1.0 / downsample_);
+    if (!downsample_.isFull()) params.scalePoints(downsample_.scaleFactor());
     params[0].u.ld = effect_->layer().world();
     return params;
 }
@@ -124,7 +127,7 @@ void FrameJob::renderVector(const std::string& path) {
         // unit its viewers expect.
         if (svg) cairo_svg_surface_set_document_unit(target, CAIRO_SVG_UNIT_PX);
         myParams p{};
-        fillRecord(&p, params(), 1.0 / downsample_);
+        fillRecord(&p, params(), downsample_.scaleFactor());
         // The host's transfer puts the layer behind the drawing: here the
         // layer's image comes first and the vectors are drawn over it.
         if (p.compositeOverOriginal && anyPixelShows(effect_->layer())) paintLayer(target, effect_->layer());
@@ -144,7 +147,7 @@ void FrameJob::renderVector(const std::string& path) {
 
 FramePaths FrameJob::paths() {
     myParams p{};
-    fillRecord(&p, params(), 1.0 / downsample_);
+    fillRecord(&p, params(), downsample_.scaleFactor());
     FramePaths paths;
     // On a surface without pixels the strokes after the paths cost nothing.
     drawFrame(&p, params().data(), imageSurface(0, 0), [&](const myParams& drawn) { paths = copyFramePaths(drawn); });

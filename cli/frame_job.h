@@ -3,10 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cli/downsample_option.h"
 #include "engine/path_dump.h"
 #include "modulehost/effect_instance.h"
 #include "modulehost/module_host.h"
@@ -14,10 +16,12 @@
 #include "renderhost/param_array.h"
 
 struct FrameOptions {
-    int width = 1920;
-    int height = 1080;
+    // The layer's size; by default the "frame" the preset states, else
+    // 1920 x 1080.
+    std::optional<int> width;
+    std::optional<int> height;
     std::string input;  // PNG whose size and pixels make the layer
-    int downsample = 1;
+    Downsample downsample;
     std::vector<std::string> sets;  // NAME=VALUE, applied after the preset
     std::string preset;             // JSON object of NAME: VALUE
 };
@@ -68,5 +72,5 @@ private:
     ModuleHost host_;
     std::unique_ptr<EffectInstance> effect_;
     std::unique_ptr<ParamArray> fullResolution_;  // the values before downsampling
-    int downsample_;
+    Downsample downsample_;
 };

@@ -13,6 +13,7 @@
 
 #include "cli/controls_commands.h"
 #include "cli/frame_job.h"
+#include "cli/frei0r_listing.h"
 #include "cli/image_files.h"
 #include "cli/output_error.h"
 #include "cli/output_files.h"
@@ -51,14 +52,21 @@ void addValueOptions(CLI::App* command, FrameOptions& options) {
         ->type_name("NAME=VALUE");
     command->add_option("--params", options.preset,
                         "JSON preset: an object of NAME: VALUE pairs, or what 'veltrace ui' prints (its "
-                        "\"values\" are read), applied before --set.")
+                        "\"values\" are read), applied before --set; a key \"frame\": [WIDTH, HEIGHT] states the "
+                        "frame size its pixel values were made for (the default layer size).")
         ->type_name("FILE");
 }
 
 void addFrameOptions(CLI::App* command, FrameOptions& options, FrameOptionTexts& texts) {
-    auto* width = command->add_option("--width", texts.width, "Layer width in pixels, 1 to 32767 (default 1920).")
+    auto* width = command
+                      ->add_option("--width", texts.width,
+                                   "Layer width in pixels, 1 to 32767 (default: the width of the preset's "
+                                   "\"frame\", else 1920).")
                       ->type_name("PIXELS");
-    auto* height = command->add_option("--height", texts.height, "Layer height in pixels, 1 to 32767 (default 1080).")
+    auto* height = command
+                       ->add_option("--height", texts.height,
+                                    "Layer height in pixels, 1 to 32767 (default: the height of the preset's "
+                                    "\"frame\", else 1080).")
                        ->type_name("PIXELS");
     command->add_option("--input", options.input,
                         "PNG image used as the layer: its size sets the layer's size, and its pixels are what "
@@ -67,8 +75,9 @@ void addFrameOptions(CLI::App* command, FrameOptions& options, FrameOptionTexts&
         ->excludes(width)
         ->excludes(height);
     command->add_option("--downsample", texts.downsample,
-                        "Render at 1/N resolution, N from 1 to 64, as a host's preview does (default 1).")
-        ->type_name("N");
+                        "Render at 1/N resolution, as a host's preview does: N a whole number from 1 to 64, or a "
+                        "ratio P/Q from 1 to 64 (3/2 renders 1920x1080 at 1280x720) (default 1).")
+        ->type_name("N|P/Q");
     addValueOptions(command, options);
 }
 
@@ -90,7 +99,7 @@ void refuseEmptyValues(CLI::App& app, const CLI::Option* mayBeEmpty) {
 void applyFrameOptionTexts(const FrameOptionTexts& texts, FrameOptions& options) {
     if (!texts.width.empty()) options.width = parseWholeOption("--width", texts.width, 1, 32767);
     if (!texts.height.empty()) options.height = parseWholeOption("--height", texts.height, 1, 32767);
-    if (!texts.downsample.empty()) options.downsample = parseWholeOption("--downsample", texts.downsample, 1, 64);
+    if (!texts.downsample.empty()) options.downsample = parseDownsample(texts.downsample);
 }
 
 nlohmann::json pathJson(const std::vector<PathElement>& path) {
@@ -155,6 +164,7 @@ nlohmann::json paramJson(int index, const PF_ParamDef& def) {
     if (!value.empty()) row["default"] = value;
     if (def.param_type == PF_Param_FLOAT_SLIDER) row["valid"] = {def.u.fs_d.valid_min, def.u.fs_d.valid_max};
     if (def.param_type == PF_Param_POPUP) row["choices"] = def.u.pd.u.namesptr;
+    if (nlohmann::json frei0r = frei0rEntries(index); !frei0r.empty()) row["frei0r"] = frei0r;
     return row;
 }
 
@@ -192,7 +202,7 @@ std::string listParams(bool json, const FrameOptions& options) {
         if (row.contains("hidden")) table += "  hidden " + row["hidden"].get<std::string>();
         table += "\n";
     }
-    return table;
+    return table + frei0rTable();
 }
 
 void requireUtf8(const char* option, const std::string& text) {

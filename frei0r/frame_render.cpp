@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <numeric>
 
 #include "engine/param_index.h"
 #include "renderhost/host_world.h"
-#include "renderhost/in_process_render.h"
 
 namespace {
 
@@ -31,10 +31,25 @@ void toRgba(const PF_Pixel* in, std::uint32_t* out, std::size_t n) {
     }
 }
 
+PF_RationalScale ratio(int drawn, int made) {
+    const int common = std::gcd(drawn, made);
+    return PF_RationalScale{A_long(drawn / common), A_u_long(made / common)};
+}
+
+double factorOf(const PF_RationalScale& r) { return double(r.num) / double(r.den); }
+
 }  // namespace
 
-PF_Err renderFilterFrame(ParamArray& params, FrameBuffers& buffers, int width, int height, const std::uint32_t* in,
-                         std::uint32_t* out) {
+RenderScale scaleBetween(FrameSize made, FrameSize drawn) {
+    return RenderScale{ratio(drawn.width, made.width), ratio(drawn.height, made.height)};
+}
+
+PF_Err renderFilterFrame(ParamArray& params, FrameSize made, FrameBuffers& buffers, int width, int height,
+                         const std::uint32_t* in, std::uint32_t* out) {
+    const RenderScale scale = scaleBetween(made, FrameSize{width, height});
+    // Points arrive in the drawn frame's pixels, as a host delivers them; the
+    // module scales widths and dash lengths by the horizontal ratio itself.
+    params.scalePoints(factorOf(scale.x), factorOf(scale.y));
     const std::size_t n = std::size_t(width) * std::size_t(height);
     buffers.layer.resize(n);
     buffers.output.resize(n);
@@ -47,7 +62,7 @@ PF_Err renderFilterFrame(ParamArray& params, FrameBuffers& buffers, int width, i
     }
     const PF_EffectWorld layer = worldOf(buffers.layer.data(), width, height, width * 4);
     PF_EffectWorld output = worldOf(buffers.output.data(), width, height, width * 4);
-    const PF_Err err = renderInProcess(params, layer, output);
+    const PF_Err err = renderInProcess(params, layer, output, scale);
     toRgba(buffers.output.data(), out, n);
     return err;
 }

@@ -6,61 +6,29 @@
 #include "frei0r/frei0r_api.h"
 
 #include <cstdio>
-#include <memory>
-#include <string>
-#include <vector>
+#include <exception>
 
-#include "frei0r/filter_params.h"
-#include "frei0r/frame_render.h"
-#include "paramtext/preset_file.h"
-#include "renderhost/host_world.h"
+#include "frei0r/filter_instance.h"
+#include "paramtext/frei0r_params.h"
 #include "resources/effect_identity.h"
 
 #define VELTRACE_F0R_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
-// One applied filter: its own parameters and buffers, shared with nothing.
-struct FilterInstance {
-    FilterInstance(int w, int h)
-        : width(w), height(h), registered(defaultDefinitions()), layer(worldOf(nullptr, w, h, w * 4)),
-          params(std::make_unique<ParamArray>(registered, layer)) {
-        for (const FilterParam& param : filterParams()) values.push_back(filterValueOf(param, *params, w, h));
-    }
-
-    int width;
-    int height;
-    std::array<PF_ParamDef, veltrace::kParamCount - 1> registered;
-    PF_EffectWorld layer;
-    std::unique_ptr<ParamArray> params;
-    std::string preset;
-    std::vector<FilterValue> values;  // what was last set, for f0r_get_param_value
-    FrameBuffers buffers;
-};
-
 FilterInstance* instanceOf(f0r_instance_t instance) { return static_cast<FilterInstance*>(instance); }
 
-bool isFilterParam(int index) { return index > kPresetParam && index <= int(filterParams().size()); }
-
-// Loads the preset at path over the instance's values, all or nothing.
-void loadPreset(FilterInstance& f, const std::string& path) {
-    auto loaded = std::make_unique<ParamArray>(*f.params);
-    try {
-        applyPresetFile(*loaded, path);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "veltrace: %s\n", e.what());
-        return;
-    }
-    f.params = std::move(loaded);
-    for (std::size_t i = 0; i < filterParams().size(); ++i) {
-        f.values[i] = filterValueOf(filterParams()[i], *f.params, f.width, f.height);
-    }
+// The parameter at a frei0r index, or null for the preset and any index
+// the filter does not have.
+const Frei0rParam* paramAt(int index) {
+    if (index <= kFrei0rPresetParam || index > int(frei0rParams().size())) return nullptr;
+    return &frei0rParams()[std::size_t(index - 1)];
 }
 
 }  // namespace
 
 VELTRACE_F0R_EXPORT int f0r_init() {
-    filterParams();  // built once, before any instance
+    frei0rParams();  // built once, before any instance
     return 1;
 }
 
@@ -74,22 +42,22 @@ VELTRACE_F0R_EXPORT void f0r_get_plugin_info(f0r_plugin_info_t* info) {
     info->frei0r_version = FREI0R_MAJOR_VERSION;
     info->major_version = static_cast<int>(kEffectIdentity.versionMajor);
     info->minor_version = static_cast<int>(kEffectIdentity.versionMinor);
-    info->num_params = static_cast<int>(filterParams().size()) + 1;
+    info->num_params = static_cast<int>(frei0rParams().size()) + 1;
     info->explanation = kEffectIdentity.description;
 }
 
 VELTRACE_F0R_EXPORT void f0r_get_param_info(f0r_param_info_t* info, int index) {
-    if (index == kPresetParam) {
-        info->name = "preset";
+    if (index == kFrei0rPresetParam) {
+        info->name = kFrei0rPresetName;
         info->type = F0R_PARAM_STRING;
-        info->explanation = "path of a JSON preset of NAME: VALUE, as veltrace render --params reads";
+        info->explanation = kFrei0rPresetExplanation;
         return;
     }
-    if (!isFilterParam(index)) return;
-    const FilterParam& param = filterParams()[std::size_t(index - 1)];
-    info->name = param.name.c_str();
-    info->type = param.type;
-    info->explanation = param.explanation.c_str();
+    const Frei0rParam* param = paramAt(index);
+    if (!param) return;
+    info->name = param->name.c_str();
+    info->type = frei0rTypeCode(param->type);
+    info->explanation = param->explanation.c_str();
 }
 
 VELTRACE_F0R_EXPORT f0r_instance_t f0r_construct(unsigned int width, unsigned int height) {
@@ -107,28 +75,29 @@ VELTRACE_F0R_EXPORT void f0r_set_param_value(f0r_instance_t instance, f0r_param_
     FilterInstance* f = instanceOf(instance);
     if (!f || !value) return;
     try {
-        if (index == kPresetParam) {
-            const char* path = *static_cast<const f0r_param_string*>(value);
-            f->preset = path ? path : "";
-            if (!f->preset.empty()) loadPreset(*f, f->preset);
-        } else if (isFilterParam(index)) {
-            const FilterParam& param = filterParams()[std::size_t(index - 1)];
-            const FilterValue v = clampFilterValue(param, readFilterValue(param, value));
-            applyFilterValue(param, v, *f->params, f->width, f->height);
-            f->values[std::size_t(index - 1)] = v;
+        if (index == kFrei0rPresetParam) {
+            f->setPreset(*static_cast<const f0r_param_string*>(value));
+        } else if (const Frei0rParam* param = paramAt(index)) {
+            f->set(*param, value);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "veltrace: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "veltrace: the value could not be set\n");
     }
 }
 
 VELTRACE_F0R_EXPORT void f0r_get_param_value(f0r_instance_t instance, f0r_param_t value, int index) {
     FilterInstance* f = instanceOf(instance);
     if (!f || !value) return;
-    if (index == kPresetParam) {
-        *static_cast<f0r_param_string*>(value) = const_cast<char*>(f->preset.c_str());
-    } else if (isFilterParam(index)) {
-        writeFilterValue(filterParams()[std::size_t(index - 1)], f->values[std::size_t(index - 1)], value);
+    try {
+        if (index == kFrei0rPresetParam) {
+            *static_cast<f0r_param_string*>(value) = const_cast<char*>(f->preset());
+        } else if (const Frei0rParam* param = paramAt(index)) {
+            f->get(*param, value);
+        }
+    } catch (...) {
+        // The instance's lock failed: the value at raw stays as it was.
     }
 }
 
@@ -136,7 +105,7 @@ VELTRACE_F0R_EXPORT void f0r_update(f0r_instance_t instance, double, const uint3
     FilterInstance* f = instanceOf(instance);
     if (!f || !outframe) return;
     try {
-        renderFilterFrame(*f->params, f->buffers, f->width, f->height, inframe, outframe);
+        f->update(inframe, outframe);
     } catch (...) {
         // Out of memory for the buffers: the frame stays as the host gave it.
     }

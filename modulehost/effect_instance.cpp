@@ -1,5 +1,6 @@
 #include "modulehost/effect_instance.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 
@@ -15,15 +16,21 @@ EffectInstance::EffectInstance(ModuleHost& host, std::unique_ptr<HostWorld> laye
 EffectInstance::EffectInstance(ModuleHost& host, int width, int height)
     : EffectInstance(host, std::make_unique<HostWorld>(width, height)) {}
 
-void EffectInstance::setDownsample(int n) {
-    auto small = std::make_unique<HostWorld>((layer_->width() + n - 1) / n, (layer_->height() + n - 1) / n);
+void EffectInstance::setDownsample(int n) { setDownsample(PF_RationalScale{1, static_cast<A_u_long>(n)}); }
+
+void EffectInstance::setDownsample(PF_RationalScale scale) {
+    const std::int64_t num = scale.num;
+    const std::int64_t den = scale.den;
+    const auto scaled = [&](int size) { return static_cast<int>((size * num + den - 1) / den); };
+    const auto source = [&](int at) { return static_cast<int>(at * den / num); };
+    auto small = std::make_unique<HostWorld>(scaled(layer_->width()), scaled(layer_->height()));
     for (int y = 0; y < small->height(); ++y) {
-        for (int x = 0; x < small->width(); ++x) small->at(x, y) = layer_->at(x * n, y * n);
+        for (int x = 0; x < small->width(); ++x) small->at(x, y) = layer_->at(source(x), source(y));
     }
     layer_ = std::move(small);
-    params_->scalePoints(1.0 / n);
+    params_->scalePoints(static_cast<double>(num) / static_cast<double>(den));
     (*params_)[0].u.ld = layer_->world();
-    in_.downsample_x = in_.downsample_y = {1, static_cast<A_u_long>(n)};
+    in_.downsample_x = in_.downsample_y = scale;
     in_.extent_hint = layer_->world().extent_hint;
 }
 

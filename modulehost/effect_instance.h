@@ -37,6 +37,11 @@ public:
     // layer is sampled at every n-th pixel and the points are delivered
     // divided by n. Call after the parameter values are set.
     void setDownsample(int n);
+    // The same at scale (num/den, at most 1; {2, 3} is two thirds) of full
+    // resolution, in both directions: the layer becomes ceil(size x scale)
+    // pixels, pixel (x, y) sampled from (x / scale, y / scale) rounded
+    // down, and the points are delivered multiplied by scale.
+    void setDownsample(PF_RationalScale scale);
 
     // A new output world of the layer's size, rows padded by rowPadding bytes.
     std::unique_ptr<HostWorld> newOutput(int rowPadding = 0) const;

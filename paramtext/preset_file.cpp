@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,9 @@
 #include "paramtext/usage_error.h"
 
 namespace {
+
+// The key of the frame size, which names no parameter.
+constexpr const char* kFrameKey = "frame";
 
 // A preset's value as --set would spell it: numbers as JSON writes them
 // (the number grammar reads them all), booleans on|off, an array of
@@ -44,9 +48,23 @@ std::string jsonMessage(const nlohmann::json::exception& e) {
     return shortened(message, 160);
 }
 
+// The "frame" a preset states: [WIDTH, HEIGHT] in whole pixels.
+FrameSize presetFrame(const std::string& name, const nlohmann::json& value) {
+    const auto whole = [](const nlohmann::json& v) {
+        return v.is_number() && v.get<double>() == std::floor(v.get<double>()) && v.get<double>() >= 1 &&
+               v.get<double>() <= 32767;
+    };
+    if (!value.is_array() || value.size() != 2 || !whole(value[0]) || !whole(value[1])) {
+        throw UsageError("preset " + name + ": \"frame\" must be [WIDTH, HEIGHT], whole numbers from 1 to 32767");
+    }
+    return FrameSize{value[0].get<int>(), value[1].get<int>()};
+}
+
 }  // namespace
 
-void applyPresetFile(ParamArray& params, const std::string& path) {
+void applyPresetFile(ParamArray& params, const std::string& path) { applyPreset(params, readPresetFile(path)); }
+
+Preset readPresetFile(const std::string& path) {
     const std::string name = quoted(path);
     const auto unreadable = [&name](const std::string& why) {
         return UsageError("cannot read preset " + name + ": " + why);
@@ -80,11 +98,25 @@ void applyPresetFile(ParamArray& params, const std::string& path) {
     // preset cannot mean anything else by it.
     const bool uiOutput = preset.contains("values") && preset["values"].is_object();
     const nlohmann::json& settings = uiOutput ? preset["values"] : preset;
-    try {
-        for (const auto& [key, value] : settings.items()) {
-            setParamValue(params, resolveParamName(key), presetValue(key, value));
+    Preset read{path, {}, std::nullopt};
+    for (const auto& [key, value] : settings.items()) {
+        if (key == kFrameKey) {
+            read.frame = presetFrame(name, value);
+            continue;
         }
+        try {
+            read.values.emplace_back(key, presetValue(key, value));
+        } catch (const UsageError& e) {
+            throw UsageError("preset " + name + ": " + e.what());
+        }
+    }
+    return read;
+}
+
+void applyPreset(ParamArray& params, const Preset& preset) {
+    try {
+        for (const auto& [key, value] : preset.values) setParamValue(params, resolveParamName(key), value);
     } catch (const UsageError& e) {
-        throw UsageError("preset " + name + ": " + e.what());
+        throw UsageError("preset " + quoted(preset.path) + ": " + e.what());
     }
 }

@@ -9,7 +9,8 @@
 #include "renderhost/param_array.h"
 
 // How much smaller than full resolution the frame is rendered, per axis,
-// as a host's preview asks: {1, 2} is half size. Both fields at least 1.
+// as a host's preview asks: {1, 2} is half size, {2, 3} two thirds; {2, 1}
+// renders at twice the size. Both fields at least 1.
 struct RenderScale {
     PF_RationalScale x{1, 1};
     PF_RationalScale y{1, 1};

@@ -1,6 +1,8 @@
 #include "renderhost/param_array.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstring>
 
 #include "controls/param_table.h"
@@ -29,11 +31,17 @@ void ParamArray::setPoint(int index, double x, double y) {
     point.y_value = static_cast<PF_Fixed>(std::lround(y * 65536.0));
 }
 
-void ParamArray::scalePoints(double factor) {
+void ParamArray::scalePoints(double factor) { scalePoints(factor, factor); }
+
+void ParamArray::scalePoints(double fx, double fy) {
+    const auto scaled = [](PF_Fixed v, double factor) {
+        const double limit = std::numeric_limits<PF_Fixed>::max();
+        return static_cast<PF_Fixed>(std::lround(std::clamp(v * factor, -limit - 1, limit)));
+    };
     for (auto& def : defs_) {
         if (def.param_type != PF_Param_POINT) continue;
-        def.u.td.x_value = static_cast<PF_Fixed>(std::lround(def.u.td.x_value * factor));
-        def.u.td.y_value = static_cast<PF_Fixed>(std::lround(def.u.td.y_value * factor));
+        def.u.td.x_value = scaled(def.u.td.x_value, fx);
+        def.u.td.y_value = scaled(def.u.td.y_value, fy);
     }
 }
 

@@ -27,6 +27,9 @@ public:
     // Multiplies every point parameter by factor, as a host delivers points
     // for a downsampled render.
     void scalePoints(double factor);
+    // The same with a factor per axis, x by fx and y by fy; a coordinate
+    // beyond what 16.16 fixed point holds is held at its limit.
+    void scalePoints(double fx, double fy);
 
 private:
     std::array<PF_ParamDef, veltrace::kParamCount> defs_{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "renderhost/host_world.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 // Straight-alpha "behind": the front pixel stays in front of the back one.
 PF_Pixel behind(const PF_Pixel& front, const PF_Pixel& back) {
+    // An opaque front hides the back, and a transparent one shows it as it
+    // is: the blend below gives exactly these bytes (its quotients round
+    // back to the whole numbers they came from), at a fraction of the cost,
+    // and most pixels of a drawn frame are one or the other.
+    if (front.alpha == 255) return front;
+    if (front.alpha == 0) return back.alpha == 0 ? PF_Pixel{0, 0, 0, 0} : back;
     const double af = front.alpha / 255.0;
     const double ab = back.alpha / 255.0 * (1.0 - af);
     const double a = af + ab;
@@ -35,13 +42,17 @@ void fillWorldRect(PF_EffectWorld& world, const PF_Pixel* color, const PF_Rect* 
 
 void compositeBehind(const PF_EffectWorld& src, const PF_Rect& src_rect, PF_EffectWorld& dst, A_long dest_x,
                      A_long dest_y) {
-    for (int y = std::max(src_rect.top, 0); y < std::min(src_rect.bottom, src.height); ++y) {
-        for (int x = std::max(src_rect.left, 0); x < std::min(src_rect.right, src.width); ++x) {
-            const int dx = dest_x + x - src_rect.left;
-            const int dy = dest_y + y - src_rect.top;
-            if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height) continue;
-            PF_Pixel& out = worldPixel(dst, dx, dy);
-            out = behind(out, worldPixel(src, x, y));
-        }
+    // The source pixels inside both worlds once placed, as ranges of src.
+    const std::int64_t offsetX = std::int64_t{dest_x} - src_rect.left;
+    const std::int64_t offsetY = std::int64_t{dest_y} - src_rect.top;
+    const std::int64_t left = std::max({std::int64_t{src_rect.left}, std::int64_t{0}, -offsetX});
+    const std::int64_t right = std::min({std::int64_t{src_rect.right}, std::int64_t{src.width}, dst.width - offsetX});
+    const std::int64_t top = std::max({std::int64_t{src_rect.top}, std::int64_t{0}, -offsetY});
+    const std::int64_t bottom = std::min({std::int64_t{src_rect.bottom}, std::int64_t{src.height}, dst.height - offsetY});
+    if (left >= right) return;
+    for (std::int64_t y = top; y < bottom; ++y) {
+        const PF_Pixel* back = &worldPixel(src, int(left), int(y));
+        PF_Pixel* front = &worldPixel(dst, int(left + offsetX), int(y + offsetY));
+        for (std::int64_t k = 0; k < right - left; ++k) front[k] = behind(front[k], back[k]);
     }
 }

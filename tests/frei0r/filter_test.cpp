@@ -1,84 +1,22 @@
 // The frei0r filter as a frei0r host loads it: its description, its
-// parameters and their mapping onto the controls, presets, bad input, and
-// frames equal to the module's own render in the test host.
+// parameters and their mapping onto the controls, Start and End by
+// coordinate, the input kept by default, presets, bad input, and frames
+// equal to the module's own render in the test host.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <thread>
 
 #include "controls/param_table.h"
 #include "engine/param_index.h"
-#include "frei0r/filter_loader.h"
+#include "filter_fixture.h"
 #include "modulehost/effect_instance.h"
-#include "paramtext/param_names.h"
 
 namespace {
 
 using namespace veltrace;
-
-// The filter, loaded as ffmpeg and MLT load it.
-struct Filter : FilterLoader {
-    Filter() : FilterLoader(VELTRACE_FREI0R_MODULE) {}
-
-    // The filter's parameter index of the control at table position index.
-    int paramOf(int index) const {
-        f0r_plugin_info_t info{};
-        pluginInfo(&info);
-        const std::string name = paramSpelling(index);
-        for (int i = 1; i < info.num_params; ++i) {
-            f0r_param_info_t p{};
-            paramInfo(&p, i);
-            if (name == p.name) return i;
-        }
-        return -1;
-    }
-};
-
-const Filter& filter() {
-    static const Filter f;
-    return f;
-}
-
-struct Instance {
-    f0r_instance_t handle;
-    int width, height;
-    Instance(int w, int h) : handle(filter().construct(w, h)), width(w), height(h) {}
-    ~Instance() { filter().destruct(handle); }
-    void setDouble(int index, double v) { filter().set(handle, &v, filter().paramOf(index)); }
-    double getDouble(int index) const {
-        double v = -1;
-        filter().get(handle, &v, filter().paramOf(index));
-        return v;
-    }
-    void setPreset(const std::string& path) {
-        const char* text = path.c_str();
-        filter().set(handle, &text, 0);
-    }
-    std::vector<std::uint32_t> render(const std::vector<std::uint32_t>& in) {
-        std::vector<std::uint32_t> out(std::size_t(width) * height, 0xDEADBEEF);
-        filter().update(handle, 0.0, in.data(), out.data());
-        return out;
-    }
-    std::vector<std::uint32_t> render() { return render(std::vector<std::uint32_t>(std::size_t(width) * height, 0)); }
-};
-
-// A module render's pixels as frei0r's RGBA words.
-std::vector<std::uint32_t> rgbaOf(const HostWorld& world) {
-    std::vector<std::uint32_t> words;
-    for (int y = 0; y < world.height(); ++y) {
-        for (int x = 0; x < world.width(); ++x) {
-            const PF_Pixel p = world.at(x, y);
-            const std::uint8_t b[4] = {p.red, p.green, p.blue, p.alpha};
-            std::uint32_t w;
-            std::memcpy(&w, b, 4);
-            words.push_back(w);
-        }
-    }
-    return words;
-}
+using namespace frei0r_testing;
 
 TEST(Frei0rFilter, DescribesItselfAndEveryControl) {
     ASSERT_NE(filter().module, nullptr) << dlerror();
@@ -95,21 +33,28 @@ TEST(Frei0rFilter, DescribesItselfAndEveryControl) {
 
     // Every control in table order, but group markers, buttons and the layer.
     int next = 1;
-    for (int index = 1; index < kParamCount; ++index) {
-        const PF_ParamType kind = kParamTable[std::size_t(index)].kind;
-        const int expected = kind == PF_Param_CHECKBOX                                   ? F0R_PARAM_BOOL
-                             : kind == PF_Param_FLOAT_SLIDER || kind == PF_Param_POPUP ? F0R_PARAM_DOUBLE
-                             : kind == PF_Param_COLOR                                   ? F0R_PARAM_COLOR
-                             : kind == PF_Param_POINT                                   ? F0R_PARAM_POSITION
-                                                                                        : -1;
-        if (expected < 0) continue;
+    const auto expect = [&](const std::string& name, int type) {
         f0r_param_info_t p{};
         filter().paramInfo(&p, next++);
-        SCOPED_TRACE(paramSpelling(index));
-        EXPECT_EQ(p.name, paramSpelling(index));
-        EXPECT_EQ(p.type, expected);
-        EXPECT_NE(p.explanation, nullptr);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(p.name, name);
+        EXPECT_EQ(p.type, type);
+        ASSERT_NE(p.explanation, nullptr);
+        const std::string explanation = p.explanation;
+        EXPECT_NE(explanation.find("0 = "), std::string::npos) << explanation;
+        EXPECT_NE(explanation.find("1 = "), std::string::npos) << explanation;
+    };
+    for (int index = 1; index < kParamCount; ++index) {
+        const PF_ParamType kind = kParamTable[std::size_t(index)].kind;
+        const int type = kind == PF_Param_CHECKBOX                                   ? F0R_PARAM_BOOL
+                         : kind == PF_Param_FLOAT_SLIDER || kind == PF_Param_POPUP ? F0R_PARAM_DOUBLE
+                         : kind == PF_Param_COLOR                                   ? F0R_PARAM_COLOR
+                         : kind == PF_Param_POINT                                   ? F0R_PARAM_POSITION
+                                                                                    : -1;
+        if (type >= 0) expect(paramSpelling(index), type);
     }
+    // Then the points' coordinates as doubles, which MLT can set.
+    for (const char* name : {"Start X", "Start Y", "End X", "End Y"}) expect(name, F0R_PARAM_DOUBLE);
     EXPECT_EQ(info.num_params, next);
 }
 
@@ -123,8 +68,9 @@ class Frei0rDoubles : public ::testing::TestWithParam<DoubleCase> {};
 
 TEST_P(Frei0rDoubles, AreKeptAsSetOrClampedIntoZeroToOne) {
     Instance f(64, 36);
-    f.setDouble(kTrimEnd, GetParam().set);
-    EXPECT_EQ(f.getDouble(kTrimEnd), GetParam().got);
+    const int param = filter().paramOf(kTrimEnd);
+    f.setDouble(param, GetParam().set);
+    EXPECT_EQ(f.getDouble(param), GetParam().got);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, Frei0rDoubles,
@@ -134,19 +80,20 @@ INSTANTIATE_TEST_SUITE_P(Values, Frei0rDoubles,
                                            DoubleCase{"infinite", std::numeric_limits<double>::infinity(), 1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The same values through frei0r and in the test host render the same frame.
+// The same values through frei0r and in the test host render the same
+// frame. The preset states the frame size, so the filter draws at full
+// resolution.
 TEST(Frei0rFilter, MapsOntoTheControlsAsTheModuleRendersThem) {
     constexpr int kW = 160, kH = 90;
     Instance f(kW, kH);
-    f.setDouble(kMode, 0.5);               // Arc: the second of three choices
-    f.setDouble(kAdditionalLines, 0.04);   // 4 of the slider's 0 .. 100
-    f.setDouble(kLineWidth, 0.001);        // 5 px of 0 .. 5000
-    const double on = 1.0;
-    filter().set(f.handle, const_cast<double*>(&on), filter().paramOf(kSymmetrical));
+    f.setPreset(presetFile("frame_160x90", R"({"frame": [160, 90]})"));
+    f.setDouble(filter().paramOf(kMode), 0.5);              // Arc: the second of three choices
+    f.setDouble(filter().paramOf(kAdditionalLines), 0.04);  // 4 of the slider's 0 .. 100
+    f.setDouble(filter().paramOf(kLineWidth), 0.001);       // 5 px of 0 .. 5000
+    f.setDouble(filter().paramOf(kSymmetrical), 1.0);
     f0r_param_color_t yellow{1.0f, 0.8f, 0.0f};
     filter().set(f.handle, &yellow, filter().paramOf(kColor));
-    f0r_param_position_t start{0.1, 0.2};
-    filter().set(f.handle, &start, filter().paramOf(kStart));
+    f.setPosition(filter().paramOf(kStart), 0.1, 0.2);
 
     ModuleHost host;
     EffectInstance effect(host, kW, kH);
@@ -155,13 +102,15 @@ TEST(Frei0rFilter, MapsOntoTheControlsAsTheModuleRendersThem) {
     effect.params()[kLineWidth].u.fs_d.value = 5;
     effect.params()[kSymmetrical].u.bd.value = 1;
     effect.params()[kColor].u.cd.value = PF_Pixel{255, 255, 204, 0};
+    effect.params()[kCompositeOverOriginal].u.bd.value = 1;
     effect.params().setPoint(kStart, 16, 18);
     auto out = effect.newOutput();
     ASSERT_EQ(effect.render(*out), PF_Err_NONE);
     EXPECT_EQ(f.render(), rgbaOf(*out));
 }
 
-TEST(Frei0rFilter, CompositesTheInputFrameBehindTheDrawing) {
+// Applied to a clip, the filter draws over it unless a preset says otherwise.
+TEST(Frei0rFilter, KeepsTheInputFrameBehindTheDrawingByDefault) {
     constexpr int kW = 96, kH = 54;
     ModuleHost host;
     auto layer = std::make_unique<HostWorld>(kW, kH);
@@ -170,69 +119,140 @@ TEST(Frei0rFilter, CompositesTheInputFrameBehindTheDrawing) {
     }
     const std::vector<std::uint32_t> in = rgbaOf(*layer);
     EffectInstance effect(host, std::move(layer));
-    effect.params()[kCompositeOverOriginal].u.bd.value = 1;
     effect.params()[kLineWidth].u.fs_d.value = 8;
-    auto out = effect.newOutput();
-    ASSERT_EQ(effect.render(*out), PF_Err_NONE);
+    effect.params()[kCompositeOverOriginal].u.bd.value = 1;
+    auto over = effect.newOutput();
+    ASSERT_EQ(effect.render(*over), PF_Err_NONE);
+    effect.params()[kCompositeOverOriginal].u.bd.value = 0;
+    auto alone = effect.newOutput();
+    ASSERT_EQ(effect.render(*alone), PF_Err_NONE);
 
     Instance f(kW, kH);
-    const double on = 1.0;
-    filter().set(f.handle, const_cast<double*>(&on), filter().paramOf(kCompositeOverOriginal));
-    f.setDouble(kLineWidth, 8.0 / 5000.0);
-    EXPECT_EQ(f.render(in), rgbaOf(*out));
+    EXPECT_EQ(f.getDouble(filter().paramOf(kCompositeOverOriginal)), 1.0);
+    f.setPreset(presetFile("composite_default", R"({"frame": [96, 54], "Line Width": 8})"));
+    const auto got = f.render(in);
+    EXPECT_EQ(got, rgbaOf(*over));
+    EXPECT_EQ(got[kW - 1], in[kW - 1]) << "the input shows where nothing is drawn";
+    f.setPreset(presetFile("composite_off", R"({"frame": [96, 54], "Line Width": 8, "Composite Over Original": "off"})"));
+    EXPECT_EQ(f.render(in), rgbaOf(*alone));
+}
+
+TEST(Frei0rFilter, StartAndEndAreSetByPointOrByCoordinateWhicheverComesLast) {
+    constexpr int kW = 160, kH = 90;
+    Instance f(kW, kH);
+    f.setPreset(presetFile("frame_160x90", R"({"frame": [160, 90]})"));
+    const int start = filter().paramOf(kStart);
+    const int startX = filter().paramNamed("Start X");
+    const int startY = filter().paramNamed("Start Y");
+    const int endX = filter().paramNamed("End X");
+    EXPECT_EQ(f.getDouble(startX), 0.25) << "the default Start";
+    f.setDouble(startX, 0.5);
+    f.setDouble(startY, 0.1);
+    f.setDouble(endX, 0.125);
+    EXPECT_EQ(f.getPosition(start).x, 0.5);
+    EXPECT_EQ(f.getPosition(start).y, 0.1);
+
+    ModuleHost host;
+    EffectInstance effect(host, kW, kH);
+    effect.params().setPoint(kStart, 80, 9);
+    effect.params().setPoint(kEnd, 20, 67.5);  // End's y stays at its default, 75 %
+    auto out = effect.newOutput();
+    ASSERT_EQ(effect.render(*out), PF_Err_NONE);
+    EXPECT_EQ(f.render(), rgbaOf(*out));
+
+    f.setPosition(start, 0.75, 0.5);
+    EXPECT_EQ(f.getDouble(startX), 0.75);
+    EXPECT_EQ(f.getDouble(startY), 0.5);
+    f.setDouble(startY, 0.25);
+    EXPECT_EQ(f.getPosition(start).x, 0.75);
+    EXPECT_EQ(f.getPosition(start).y, 0.25);
 }
 
 TEST(Frei0rFilter, PresetLoadsOverTheCurrentValues) {
-    const std::string path = ::testing::TempDir() + "veltrace_frei0r_preset.json";
-    std::ofstream(path) << R"({"Trim Paths/End": 40, "Mode": "Pipe"})";
+    const std::string path = presetFile("over", R"({"Trim Paths/End": 40, "Mode": "Pipe"})");
     Instance f(64, 36);
-    f.setDouble(kLineWidth, 0.002);
+    f.setDouble(filter().paramOf(kLineWidth), 0.002);
     f.setPreset(path);
-    EXPECT_DOUBLE_EQ(f.getDouble(kTrimEnd), 0.4);
-    EXPECT_DOUBLE_EQ(f.getDouble(kMode), 2.5 / 3);  // the middle of Pipe's third
-    EXPECT_EQ(f.getDouble(kLineWidth), 0.002) << "values the preset does not name stay";
+    EXPECT_DOUBLE_EQ(f.getDouble(filter().paramOf(kTrimEnd)), 0.4);
+    EXPECT_DOUBLE_EQ(f.getDouble(filter().paramOf(kMode)), 2.5 / 3);  // the middle of Pipe's third
+    EXPECT_EQ(f.getDouble(filter().paramOf(kLineWidth)), 0.002) << "values the preset does not name stay";
     char* got = nullptr;
     filter().get(f.handle, &got, 0);
     EXPECT_EQ(std::string(got), path);
 }
 
+// Hosts pass the preset's path again with every frame (MLT does).
+TEST(Frei0rFilter, PresetIsReadOnlyWhenItsPathChanges) {
+    const std::string first = presetFile("first", R"({"Trim Paths/End": 40})");
+    const std::string second = presetFile("second", R"({"Trim Paths/End": 20})");
+    Instance f(64, 36);
+    const int trimEnd = filter().paramOf(kTrimEnd);
+    f.setPreset(first);
+    presetFile("first", R"({"Trim Paths/End": 60})");
+    f.setPreset(first);
+    EXPECT_DOUBLE_EQ(f.getDouble(trimEnd), 0.4) << "the same path is not read again";
+    f.setPreset(second);
+    EXPECT_DOUBLE_EQ(f.getDouble(trimEnd), 0.2);
+    f.setPreset(first);
+    EXPECT_DOUBLE_EQ(f.getDouble(trimEnd), 0.6) << "a changed path is read";
+}
+
+// A preset made for another frame size: the points it does not set keep
+// their place in the picture, the ones it sets are in its frame's pixels.
+TEST(Frei0rFilter, PointsKeepTheirPlaceWhenAPresetStatesItsFrame) {
+    Instance f(320, 180);
+    f.setPosition(filter().paramOf(kStart), 0.1, 0.2);
+    f.setPreset(presetFile("frame_640x360", R"({"frame": [640, 360], "End": "480,90"})"));
+    EXPECT_DOUBLE_EQ(f.getPosition(filter().paramOf(kStart)).x, 0.1);
+    EXPECT_DOUBLE_EQ(f.getPosition(filter().paramOf(kStart)).y, 0.2);
+    EXPECT_DOUBLE_EQ(f.getPosition(filter().paramOf(kEnd)).x, 0.75);
+    EXPECT_DOUBLE_EQ(f.getPosition(filter().paramOf(kEnd)).y, 0.25);
+}
+
 struct BadPreset {
     const char* name;
-    const char* contents;  // nullptr: no file is written
+    const char* contents;        // nullptr: no file is written
     const char* path = nullptr;  // a file of the system, read in place of a written one
 };
 
 class Frei0rBadPresets : public ::testing::TestWithParam<BadPreset> {};
 
-TEST_P(Frei0rBadPresets, LeaveEveryValueAndSayWhyOnOneLine) {
-    std::string path = ::testing::TempDir() + "veltrace_bad_" + GetParam().name + ".json";
+TEST_P(Frei0rBadPresets, LeaveEveryValueAndSayWhyOnOneLineOnce) {
+    std::string path =
+        ::testing::TempDir() + "veltrace_bad_" + std::to_string(::getpid()) + "_" + GetParam().name + ".json";
     std::remove(path.c_str());
     if (GetParam().contents) std::ofstream(path) << GetParam().contents;
     if (GetParam().path) path = GetParam().path;
     Instance f(64, 36);
-    f.setDouble(kTrimEnd, 0.25);
+    const int trimEnd = filter().paramOf(kTrimEnd);
+    f.setDouble(trimEnd, 0.25);
     const auto before = f.render();
     ::testing::internal::CaptureStderr();
-    f.setPreset(path);
+    for (int frame = 0; frame < 3; ++frame) {
+        f.setPreset(path);
+        f.render();
+    }
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(f.getDouble(kTrimEnd), 0.25);
+    EXPECT_EQ(f.getDouble(trimEnd), 0.25);
     EXPECT_EQ(f.render(), before);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find(path), std::string::npos) << said;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Frei0rBadPresets,
-                         ::testing::Values(BadPreset{"missing", nullptr}, BadPreset{"not_json", "{\"Mode\": "},
-                                           BadPreset{"not_an_object", "[1, 2]"},
-                                           BadPreset{"unknown_name", "{\"Trim Paths/End\": 10, \"Wobble\": 3}"},
-                                           BadPreset{"bad_value", "{\"Trim Paths/End\": 10, \"Mode\": \"Spiral\"}"},
-                                           BadPreset{"endless_device", nullptr, "/dev/zero"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, Frei0rBadPresets,
+    ::testing::Values(BadPreset{"missing", nullptr}, BadPreset{"not_json", "{\"Mode\": "},
+                      BadPreset{"not_an_object", "[1, 2]"},
+                      BadPreset{"unknown_name", "{\"Trim Paths/End\": 10, \"Wobble\": 3}"},
+                      BadPreset{"bad_value", "{\"Trim Paths/End\": 10, \"Mode\": \"Spiral\"}"},
+                      BadPreset{"bad_frame", "{\"Trim Paths/End\": 10, \"frame\": [1920.5, 1080]}"},
+                      BadPreset{"endless_device", nullptr, "/dev/zero"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Frei0rFilter, InstancesShareNothingAcrossThreads) {
     Instance a(160, 90), b(160, 90);
-    a.setDouble(kMode, 0.9);
-    b.setDouble(kAdditionalLines, 0.1);
+    a.setDouble(filter().paramOf(kMode), 0.9);
+    b.setDouble(filter().paramOf(kAdditionalLines), 0.1);
     const auto aAlone = a.render();
     const auto bAlone = b.render();
     std::vector<std::uint32_t> aGot, bGot;
