@@ -4,7 +4,8 @@
 # the build as build/release and the tree's examples/, with HOME there too.
 # Commands that CI runs elsewhere, or that need what no machine of this
 # project has, are named with the reason and not run; ffmpeg and melt lines
-# run when those tools are installed, and with --all they must be.
+# run when those tools are installed, and with --all they must be. The
+# benchmark runs only with --all.
 # Usage: readme_commands.sh SOURCE_DIR BUILD_DIR [--all]
 set -euo pipefail
 source_dir=$(realpath "$1")
@@ -23,6 +24,10 @@ not_here() {
         ./veltrace.sh*) echo "CI runs ./veltrace.sh test, which builds what demo builds" ;;
         windows/build.sh*) echo "CI runs it" ;;
         "cmake -S . -B build/sdk"* | "cmake --build build/sdk"* | *build/sdk/*) echo "needs the host's SDK, which no machine here has" ;;
+        build/release/bench/veltrace_bench*)
+            # Minutes of benchmark frames: too long for every test run.
+            [ "$all" = --all ] && return 1
+            echo "a benchmark of several minutes; CI runs it with --all" ;;
         *) return 1 ;;
     esac
 }
