@@ -79,7 +79,13 @@ bool fillDrawParams(myParams* p, PF_ParamDef* const params[], double downsample,
     p->gradientStartColor = readColor(*params[kGradientStartColor]);
     p->gradientEndColor = readColor(*params[kGradientEndColor]);
 
+    // Every length the user gives in pixels follows the host's downsample,
+    // so that a preview at a fraction of the size shows the picture of the
+    // full render; an outline or handles left at full width would be drawn
+    // twice as thick, relative to the line, at half resolution.
     p->lineWidth *= downsample;
+    p->strokeWidth *= downsample;
+    p->handlesWidth *= downsample;
     p->dash *= downsample;
     p->gap *= downsample;
     p->dashOffset *= downsample;

@@ -37,13 +37,12 @@ constexpr std::pair<int, const char*> kDescriptions[] = {
                        "with axis X), each ending one step nearer Start's level. Arc: more arcs, their ends moved "
                        "along the first leg."},
     {kStrokeEnable, "Draws an outline under the line (and its dashes)."},
-    {kStrokeWidth, "How much wider than the line the outline is, half on each side, in pixels; not scaled "
-                   "for a downsampled preview; with Projecting caps at most Gap."},
+    {kStrokeWidth, "How much wider than the line the outline is, half on each side, in pixels; with "
+                   "Projecting caps at most Gap."},
     {kStrokeColor, "Colour of the outline."},
     {kStrokeOpacity, "Opacity of the outline, times Opacity."},
     {kHandlesEnable, "Draws the Bezier handles: a segment from Start and from End to its control point."},
-    {kHandlesWidth, "Width of the handle segments, in pixels; not scaled for a downsampled preview. Not the "
-                    "outline's width, which is Stroke/Width."},
+    {kHandlesWidth, "Width of the handle segments, in pixels. Not the outline's width, which is Stroke/Width."},
     {kHandlesColor, "Colour of the handles."},
     {kHandlesOpacity, "Opacity of the handles (Opacity does not apply to them)."},
     {kGradientEnable, "Paints the line with a gradient from Start Color to End Color instead of Color."},

@@ -320,7 +320,7 @@ std::vector<Scene> buildScenes() {
         // At half resolution: Line Width, Dash and Gap are halved with the
         // points; the outline and handle widths are not.
         downsampled(2, {"line_dashes_outline_handles_half_resolution",
-                        "0817694127aa9a9595064a27d16b659da884e0e3f268cf81c96a56a8a1ec3be5",
+                        "e4db8ac00c72e47a1442223352915567eba1c1dcce916b2b54318f1aaf514eaf",
                         join({kLine, dashes(kCapButt), kOutline, kBoldHandles})}),
 
         // Also rendered on several threads at once.

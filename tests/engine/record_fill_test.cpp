@@ -74,7 +74,7 @@ TEST(RecordFill, Rules) {
          [](const myParams& p) { EXPECT_EQ(p.staggerOverlap, 0.0); }},
         {"stagger 0 %", [](DefaultParams& d) { d.slider(kStagger, 0); },
          [](const myParams& p) { EXPECT_EQ(p.staggerOverlap, 1.0); }},
-        {"downsample scales exactly four fields",
+        {"downsample scales every width and dash length, not the points",
          [](DefaultParams& d) {
              d.slider(kLineWidth, 10); d.slider(kDash, 10); d.slider(kGap, 6); d.slider(kDashOffset, -4);
              d.slider(kStrokeWidth, 10); d.slider(kHandlesWidth, 10);
@@ -84,8 +84,8 @@ TEST(RecordFill, Rules) {
              EXPECT_EQ(p.dash, 5.0);
              EXPECT_EQ(p.gap, 3.0);
              EXPECT_EQ(p.dashOffset, -2.0);
-             EXPECT_EQ(p.strokeWidth, 10.0);
-             EXPECT_EQ(p.handlesWidth, 10.0);
+             EXPECT_EQ(p.strokeWidth, 5.0);
+             EXPECT_EQ(p.handlesWidth, 5.0);
              EXPECT_EQ(p.start.x, 16.0);
          },
          0.5},

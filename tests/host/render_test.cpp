@@ -65,10 +65,14 @@ TEST_F(RenderFixture, AllLinesShareOneStroke) {
     EXPECT_EQ(out->at(17, 12).alpha, 128);
 }
 
-TEST_F(RenderFixture, DownsampleScalesExactlyFourFields) {
+// A preview at half resolution is the full frame's picture at half size:
+// every width and dash length halves with the points.
+TEST_F(RenderFixture, DownsampleScalesEveryWidthAndDashLength) {
     horizontalLine();
     checkbox(kStrokeEnable, true);
     slider(kStrokeWidth, 4);
+    checkbox(kHandlesEnable, true);
+    slider(kHandlesWidth, 6);
     checkbox(kDashEnable, true);
     slider(kLineWidth, 8);
     slider(kDash, 12);
@@ -84,7 +88,9 @@ TEST_F(RenderFixture, DownsampleScalesExactlyFourFields) {
     p.setPoint(kEnd, 30, 12);
     p[kCurvature].u.fs_d.value = 0;
     p[kStrokeEnable].u.bd.value = 1;
-    p[kStrokeWidth].u.fs_d.value = 4;  // the outline is not scaled
+    p[kStrokeWidth].u.fs_d.value = 2;
+    p[kHandlesEnable].u.bd.value = 1;
+    p[kHandlesWidth].u.fs_d.value = 3;
     p[kDashEnable].u.bd.value = 1;
     p[kLineWidth].u.fs_d.value = 4;
     p[kDash].u.fs_d.value = 6;
