@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/covered_gaps.h"
 #include "engine/frame.h"
 #include "engine/stroke.h"
 
@@ -26,20 +25,15 @@ double capEdges(double width, A_long capStyle) {
     return std::ceil(2.0 * 3.14159265358979323846 / std::acos(1.0 - kTolerance / r)) / 2.0;
 }
 
-// The cost of one stroke of path with a line of width, dashed or not.
+// The cost of one undashed stroke of path with a line of width.
 double pathCost(const myParams& p, const cairo_path_t* path, double width, int boxHeight) {
-    const double period = p.dash + p.gap;
-    // Dashes whose caps cover their gaps are stroked as whole lines.
-    const bool joined = p.capStyle == kCapRound && scallopDepth(p.gap, width / 2.0, 0.0) <= kCoveredGapDepth;
-    const bool dashed = p.dashEnable && period > 0.0 && !joined;
     const double caps = 2.0 * capEdges(width, p.capStyle);
     double cost = 0.0;
     double length = 0.0, top = 0.0, bottom = 0.0, x = 0.0, y = 0.0;
     auto addSubPath = [&] {
         if (length <= 0.0 && bottom <= top) return;
-        const double pieces = dashed ? std::max(1.0, length / period) : 1.0;
-        const double rows = std::min(double(boxHeight), (bottom - top) / pieces + width);
-        cost += pieces * (2.0 + caps) * rows;
+        const double rows = std::min(double(boxHeight), (bottom - top) + width);
+        cost += (2.0 + caps) * rows;
     };
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         const cairo_path_data_t* d = &path->data[i];
@@ -86,12 +80,13 @@ BandSplit chooseBandSplit(double cost, int boxHeight) {
 }
 
 bool splittable(const myParams& p) {
-    // Every band lays the whole dash pattern again: with dashes cairo must
-    // lay (gaps their caps do not cover) the bands cost more than they
-    // saved in measurements of the 1000-line dashed fan.
-    const bool laidDashes = p.dashEnable && p.dash + p.gap > 0.0 &&
-                            !(p.capStyle == kCapRound && scallopDepth(p.gap, p.lineWidth / 2.0, 0.0) <= kCoveredGapDepth);
-    return !p.handlesEnable && !laidDashes;
+    // cairo's dashes do not come out the same in every band: a dashed,
+    // trimmed Line with square caps differed by a level in one pixel, in a
+    // build of another compiler. Every band would also lay the whole dash
+    // pattern again, which cost more than it saved on the 1000-line dashed
+    // fan. Dashed frames, joined or not, stay one piece.
+    const bool dashed = p.dashEnable && p.dash + p.gap > 0.0;
+    return !p.handlesEnable && !dashed;
 }
 
 void strokeInBands(myParams* p, PF_ParamDef* const params[], cairo_surface_t* surface, const PixelBox& box,

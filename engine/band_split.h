@@ -20,10 +20,10 @@ struct BandSplit {
     int threads = 1;
 };
 
-// A cheap estimate of what scan-converting p's strokes costs: for each
-// stroke, the edges it will make (two sides per line or dash and the
-// pen's edges for each cap) times the rows each of them covers, in
-// edge-rows. mainPath is a copy of the path p->cr holds (null: nothing to
+// A cheap estimate of what scan-converting p's undashed strokes costs (a
+// frame with dashes is not split): for each stroke, the edges it will make
+// (two sides per line and the pen's edges for each cap) times the rows
+// each of them covers, in edge-rows. mainPath is a copy of the path p->cr holds (null: nothing to
 // stroke); rows no taller than boxHeight.
 double strokeCost(const myParams& p, const cairo_path_t* mainPath, int boxHeight);
 
@@ -36,7 +36,8 @@ BandSplit chooseBandSplit(double cost, int boxHeight);
 // (cairo strokes onto a surface it knows untouched by another route that
 // rounds differently, so the handles would come out differently in a band
 // the lines left alone than on the one surface the lines touched
-// elsewhere), nor with dashes cairo lays one by one.
+// elsewhere), nor with dashes (not always the same bytes in every band,
+// and every band would lay the whole pattern again).
 bool splittable(const myParams& p);
 
 // Strokes p's main path (a copy of what p->cr held, null: none) into

@@ -77,7 +77,7 @@ FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width
     const BandSplit bands = split            ? *split
                             : splittable(*p) ? chooseBandSplit(strokeCost(*p, mainPath.get(), box.y1 - box.y0), box.y1 - box.y0)
                                              : BandSplit{};
-    if (bands.bands > 1 && !p->handlesEnable && cairo_surface_status(frame.surface.get()) == CAIRO_STATUS_SUCCESS) {
+    if (bands.bands > 1 && splittable(*p) && cairo_surface_status(frame.surface.get()) == CAIRO_STATUS_SUCCESS) {
         strokeInBands(p, params, frame.surface.get(), box, mainPath.get(), bands);
         return frame;
     }

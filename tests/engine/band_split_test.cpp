@@ -1,6 +1,7 @@
 // Stroking a frame's box in horizontal bands changes no pixel: seeded random
-// frames of every kind, drawn in their box as one piece and as bands on
-// several threads, must agree byte for byte. Also which frames the cost
+// frames of every kind, drawn in their box as one piece and with bands
+// forced on several threads (those the split refuses, with handles or
+// dashes, stay one piece), must agree byte for byte. Also which frames the cost
 // estimate splits, and that a band's failure reaches the caller.
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ std::vector<std::uint8_t> boxPixels(DefaultParams& d, double downsample, const B
 TEST(BandSplit, ConcurrentBandsDrawTheFrameByteForByte) {
     std::mt19937 rng(11);
     int split = 0;
-    for (unsigned seed = 1; seed <= 300; ++seed) {
+    for (unsigned seed = 1; seed <= 600; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         RandomFrame f(seed, kW, kH);
         const BandSplit bands{std::uniform_int_distribution<int>(2, 16)(rng),
@@ -51,9 +52,11 @@ TEST(BandSplit, ConcurrentBandsDrawTheFrameByteForByte) {
         ASSERT_EQ(whole.x0, banded.x0);
         ASSERT_EQ(whole.y0, banded.y0);
         EXPECT_TRUE(one == many) << bands.bands << " bands on " << bands.threads << " threads";
-        split += whole.y1 - whole.y0 >= bands.bands;
+        myParams p{};
+        fillRecord(&p, f.d.params(), f.downsample);
+        split += splittable(p) && whole.y1 - whole.y0 >= bands.bands;
     }
-    EXPECT_GT(split, 150) << "frames tall enough to split";
+    EXPECT_GT(split, 150) << "frames split";
 }
 
 TEST(BandSplit, AFailingBandThrowsTheHostError) {
