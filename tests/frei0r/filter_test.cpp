@@ -140,7 +140,7 @@ TEST(Frei0rFilter, KeepsTheInputFrameBehindTheDrawingByDefault) {
 
 struct OverInputCase {
     const char* name;
-    const char* preset;  // for a 96 x 54 frame
+    const char* preset;  // for a 96 x 54 frame; sets Line Width and Opacity
 };
 
 class Frei0rOverInput : public ::testing::TestWithParam<OverInputCase> {};
@@ -170,7 +170,7 @@ TEST_P(Frei0rOverInput, GivesTheModulesFrameAroundAndInsideTheDrawnBox) {
     ASSERT_EQ(effect.render(*expected), PF_Err_NONE);
 
     Instance f(kW, kH);
-    f.setPreset(presetFile("wide_first", R"({"frame": [96, 54], "Line Width": 60, "Additional Lines": 3})"));
+    f.setPreset(presetFile("wide_first", R"({"frame": [96, 54], "Line Width": 60, "Opacity": 100})"));
     f.render(std::vector<std::uint32_t>(in.size(), 0x80FF00FFu));
     f.setPreset(path);
     EXPECT_EQ(f.render(in), rgbaOf(*expected));
@@ -180,13 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, Frei0rOverInput,
     ::testing::Values(
         OverInputCase{"arc_inside", R"({"frame": [96, 54], "Mode": "Arc", "Start": "20,14", "End": "70,40",
-                                        "Line Width": 3})"},
+                                        "Line Width": 3, "Opacity": 100})"},
         OverInputCase{"arc_inside_alone", R"({"frame": [96, 54], "Mode": "Arc", "Start": "20,14", "End": "70,40",
-                                              "Line Width": 3, "Composite Over Original": "off"})"},
+                                              "Line Width": 3, "Opacity": 100, "Composite Over Original": "off"})"},
         OverInputCase{"past_every_edge", R"({"frame": [96, 54], "Start": "-10,-5", "End": "110,60",
                                              "Line Width": 70, "Opacity": 60})"},
-        OverInputCase{"nothing_shows", R"({"frame": [96, 54], "Opacity": 0})"},
-        OverInputCase{"nothing_shows_alone", R"({"frame": [96, 54], "Opacity": 0,
+        OverInputCase{"nothing_shows", R"({"frame": [96, 54], "Line Width": 20, "Opacity": 0})"},
+        OverInputCase{"nothing_shows_alone", R"({"frame": [96, 54], "Line Width": 20, "Opacity": 0,
                                                  "Composite Over Original": "off"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
