@@ -60,24 +60,10 @@ PF_Err drawForHost(PF_InData* in_data, PF_ParamDef* params[], const PF_EffectWor
     return PF_Err_NONE;
 }
 
-}  // namespace
-
-PF_Err renderFrame(PF_InData* in_data, PF_OutData*, PF_ParamDef* params[], PF_EffectWorld* output) {
-    AEGP_SuiteHandler suites(in_data->pica_basicP);
-    FrameContexts frame;
-    bool composite = false;
-    if (const PF_Err err = drawForHost(in_data, params, *output, &frame, &composite)) {
-        return clearOutput(in_data, output, err);
-    }
-    if (const PF_Err err = transferSurfaceToWorld(in_data, frame.surface.get(), frame.drawn, output)) {
-        return clearOutput(in_data, output, err);
-    }
-    if (composite) return compositeInputBehind(in_data, suites, params, output);
-    return PF_Err_NONE;
-}
-
-PF_Err renderFrameInBox(PF_InData* in_data, PF_OutData*, PF_ParamDef* params[], PF_EffectWorld* output,
-                        PixelBox* written) {
+// The render, writing the whole output (wholeFrame) or the drawn box
+// alone, reported in *written.
+PF_Err renderInto(PF_InData* in_data, PF_ParamDef* params[], PF_EffectWorld* output, bool wholeFrame,
+                  PixelBox* written) {
     AEGP_SuiteHandler suites(in_data->pica_basicP);
     *written = PixelBox{0, 0, output->width, output->height};
     FrameContexts frame;
@@ -85,10 +71,24 @@ PF_Err renderFrameInBox(PF_InData* in_data, PF_OutData*, PF_ParamDef* params[], 
     if (const PF_Err err = drawForHost(in_data, params, *output, &frame, &composite)) {
         return clearOutput(in_data, output, err);
     }
-    if (const PF_Err err = transferSurfaceToBox(in_data, frame.surface.get(), frame.drawn, output)) {
+    const auto transfer = wholeFrame ? &transferSurfaceToWorld : &transferSurfaceToBox;
+    if (const PF_Err err = transfer(in_data, frame.surface.get(), frame.drawn, output)) {
         return clearOutput(in_data, output, err);
     }
-    *written = frame.drawn;
-    if (composite) return compositeInputBehindBox(in_data, suites, params, output, frame.drawn);
-    return PF_Err_NONE;
+    if (!wholeFrame) *written = frame.drawn;
+    if (!composite) return PF_Err_NONE;
+    return wholeFrame ? compositeInputBehind(in_data, suites, params, output)
+                      : compositeInputBehindBox(in_data, suites, params, output, frame.drawn);
+}
+
+}  // namespace
+
+PF_Err renderFrame(PF_InData* in_data, PF_OutData*, PF_ParamDef* params[], PF_EffectWorld* output) {
+    PixelBox written;
+    return renderInto(in_data, params, output, true, &written);
+}
+
+PF_Err renderFrameInBox(PF_InData* in_data, PF_OutData*, PF_ParamDef* params[], PF_EffectWorld* output,
+                        PixelBox* written) {
+    return renderInto(in_data, params, output, false, written);
 }
