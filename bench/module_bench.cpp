@@ -1,6 +1,7 @@
 // The module rendering through the test host as a host calls it, against
 // the floor of the same frame, in one run; then the transfer alone against
-// memcpy, and the worst cases a user can ask for.
+// memcpy, the frei0r filter's frame update against the module's render of
+// the same frame, and the worst cases a user can ask for.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include "bench/floor.h"
 #include "bench/scenes.h"
 #include "engine/frame.h"
+#include "engine/param_index.h"
+#include "frei0r/filter_loader.h"
 #include "host/pixel_transfer.h"
 
 namespace {
@@ -83,6 +86,51 @@ void memcpyOnly(benchmark::State& state) {
     }
 }
 
+// The default frame over an input with "Composite Over Original" on or off,
+// for the module and for the filter.
+Scene defaultFrameWith(const char* name, bool composite) {
+    return Scene{name, nullptr, {{veltrace::kCompositeOverOriginal, SceneSetting::kCheckbox, double(composite)}}, 0,
+                 1920, 1080, SceneLayer::kPattern};
+}
+const Scene kCompositeOn = defaultFrameWith("default 1080p, composite on", true);
+const Scene kCompositeOff = defaultFrameWith("default 1080p, composite off", false);
+
+// The filter loaded from its built module as ffmpeg loads it, updating the
+// scene's frame (its "Composite Over Original" set; every other control at
+// its default, which the scene leaves too) over the same input.
+void frei0rFrame(benchmark::State& state, const Scene* scene) {
+    const FilterLoader filter(VELTRACE_FREI0R_MODULE);
+    if (!filter.module) {
+        state.SkipWithError("the frei0r module does not load");
+        return;
+    }
+    ModuleHost host;
+    const auto effect = applyScene(host, *scene);
+    std::vector<std::uint32_t> in;
+    const PF_EffectWorld& layer = effect->params()[0].u.ld;
+    for (int y = 0; y < layer.height; ++y) {
+        for (int x = 0; x < layer.width; ++x) {
+            const auto* p = reinterpret_cast<const std::uint8_t*>(layer.data) + std::size_t(y) * layer.rowbytes + x * 4u;
+            in.push_back(std::uint32_t(p[1]) | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]) << 16 | std::uint32_t(p[0]) << 24);
+        }
+    }
+    std::vector<std::uint32_t> out(in.size());
+    f0r_instance_t instance = filter.construct(unsigned(layer.width), unsigned(layer.height));
+    f0r_plugin_info_t info{};
+    filter.pluginInfo(&info);
+    double composite = effect->params()[veltrace::kCompositeOverOriginal].u.bd.value;
+    for (int i = 1; i < info.num_params; ++i) {
+        f0r_param_info_t param{};
+        filter.paramInfo(&param, i);
+        if (std::string(param.name) == "Composite Over Original") filter.set(instance, &composite, i);
+    }
+    for (auto _ : state) {
+        filter.update(instance, 0.0, in.data(), out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+    filter.destruct(instance);
+}
+
 void registerAll() {
     for (const Scene* scene : comparisonScenes()) {
         benchmark::RegisterBenchmark(("floor/" + std::string(scene->name)).c_str(), floorFrame, scene)
@@ -98,6 +146,12 @@ void registerAll() {
         benchmark::RegisterBenchmark(("memcpy/" + std::string(name)).c_str(), memcpyOnly)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("transfer/" + std::string(name)).c_str(), transferOnly, kind)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const Scene* scene : {&kCompositeOn, &kCompositeOff}) {
+        benchmark::RegisterBenchmark(("module/" + std::string(scene->name)).c_str(), moduleFrame, scene)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("frei0r/" + std::string(scene->name)).c_str(), frei0rFrame, scene)
             ->Unit(benchmark::kMillisecond);
     }
     for (const Scene* scene : worstCaseScenes()) {
@@ -116,8 +170,9 @@ void registerAll() {
     }
 }
 
-// Prints, after the run, each scene's floor (or memcpy, or undashed) and
-// module (or transfer, or dashed) times and their ratio.
+// Prints, after the run, each scene's floor (or memcpy, or undashed, or
+// module) and module (or transfer, or dashed, or frei0r) times and their
+// ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -132,11 +187,13 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\n%-58s %12s %12s %8s\n", "scene", "floor ms", "module ms", "ratio");
         std::printf("%-58s %12s %12s\n", "(memcpy and transfer; sweep: undashed and dashed)", "", "");
+        std::printf("%-58s %12s %12s\n", "(composite: module and frei0r)", "", "");
         for (const auto& [scene, kinds] : times_) {
             const bool transfer = kinds.count("transfer");
             const bool sweep = kinds.count("dashed");
-            const auto base = kinds.find(transfer ? "memcpy" : sweep ? "undashed" : "floor");
-            const auto ours = kinds.find(transfer ? "transfer" : sweep ? "dashed" : "module");
+            const bool frontEnd = kinds.count("frei0r");
+            const auto base = kinds.find(transfer ? "memcpy" : sweep ? "undashed" : frontEnd ? "module" : "floor");
+            const auto ours = kinds.find(transfer ? "transfer" : sweep ? "dashed" : frontEnd ? "frei0r" : "module");
             if (base == kinds.end() || ours == kinds.end()) continue;
             std::printf("%-58s %12.3f %12.3f %8.2f\n", scene.c_str(), base->second, ours->second,
                         ours->second / base->second);

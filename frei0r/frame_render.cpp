@@ -7,6 +7,7 @@
 
 #include "engine/param_index.h"
 #include "renderhost/host_world.h"
+#include "renderhost/world_ops.h"
 
 namespace {
 
@@ -31,6 +32,25 @@ void toRgba(const PF_Pixel* in, std::uint32_t* out, std::size_t n) {
     }
 }
 
+// frei0r's words hold alpha in their top byte.
+constexpr int kRgbaAlphaShift = 24;
+
+// The index of pixel (x, y) in a width-wide packed frame.
+std::size_t offsetOf(int width, int x, int y) { return std::size_t(y) * std::size_t(width) + std::size_t(x); }
+
+// Pixels [x0, x1) of row y of out as renderInProcess leaves them outside
+// the drawn box: the input shown through when it is composited, else
+// transparent black.
+void fillOutside(const std::uint32_t* in, std::uint32_t* out, int width, int y, int x0, int x1) {
+    if (x0 >= x1) return;
+    const std::size_t at = offsetOf(width, x0, y);
+    if (in) {
+        showThroughTransparent(in + at, out + at, std::size_t(x1 - x0), kRgbaAlphaShift);
+    } else {
+        std::memset(out + at, 0, std::size_t(x1 - x0) * 4);
+    }
+}
+
 PF_RationalScale ratio(int drawn, int made) {
     const int common = std::gcd(drawn, made);
     return PF_RationalScale{A_long(drawn / common), A_u_long(made / common)};
@@ -51,18 +71,37 @@ PF_Err renderFilterFrame(ParamArray& params, FrameSize made, FrameBuffers& buffe
     // module scales widths and dash lengths by the horizontal ratio itself.
     params.scalePoints(factorOf(scale.x), factorOf(scale.y));
     const std::size_t n = std::size_t(width) * std::size_t(height);
+    // Frame-sized once; only the drawn box of each is converted, cleared or
+    // read, so a frame costs its drawing and one pass over its pixels.
     buffers.layer.resize(n);
     buffers.output.resize(n);
-    if (params[veltrace::kCompositeOverOriginal].u.bd.value) {
-        if (in) {
-            fromRgba(in, buffers.layer.data(), n);
-        } else {
-            std::fill(buffers.layer.begin(), buffers.layer.end(), PF_Pixel{0, 0, 0, 0});
-        }
-    }
     const PF_EffectWorld layer = worldOf(buffers.layer.data(), width, height, width * 4);
     PF_EffectWorld output = worldOf(buffers.output.data(), width, height, width * 4);
-    const PF_Err err = renderInProcess(params, layer, output, scale);
-    toRgba(buffers.output.data(), out, n);
+    const auto layerInBox = [&](const PixelBox& box) {
+        for (int y = box.y0; y < box.y1; ++y) {
+            const std::size_t at = offsetOf(width, box.x0, y);
+            const std::size_t count = std::size_t(box.x1 - box.x0);
+            if (in) {
+                fromRgba(in + at, buffers.layer.data() + at, count);
+            } else {
+                std::fill_n(buffers.layer.data() + at, count, PF_Pixel{0, 0, 0, 0});
+            }
+        }
+    };
+    PixelBox written;
+    const PF_Err err = renderInProcessInBox(params, layer, output, scale, written, layerInBox);
+    // The input shows through only where the render composited it.
+    const bool composite = err == PF_Err_NONE && params[veltrace::kCompositeOverOriginal].u.bd.value;
+    const std::uint32_t* shown = composite ? in : nullptr;
+    for (int y = 0; y < height; ++y) {
+        if (written.empty() || y < written.y0 || y >= written.y1) {
+            fillOutside(shown, out, width, y, 0, width);
+            continue;
+        }
+        fillOutside(shown, out, width, y, 0, written.x0);
+        const std::size_t at = offsetOf(width, written.x0, y);
+        toRgba(buffers.output.data() + at, out + at, std::size_t(written.x1 - written.x0));
+        fillOutside(shown, out, width, y, written.x1, width);
+    }
     return err;
 }

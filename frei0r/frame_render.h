@@ -12,8 +12,8 @@
 
 // The buffers of one frame update, reused by later updates.
 struct FrameBuffers {
-    std::vector<PF_Pixel> layer;   // the input frame, alpha first
-    std::vector<PF_Pixel> output;  // the render's output, alpha first
+    std::vector<PF_Pixel> layer;   // the input frame, alpha first (its drawn box only)
+    std::vector<PF_Pixel> output;  // the render's output, alpha first (its drawn box only)
 };
 
 // The host's scale for drawing values made for a frame of size made into a

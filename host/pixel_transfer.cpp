@@ -123,8 +123,12 @@ static void unpremultiplyRowSse2(const std::uint32_t* src, PF_Pixel* dst, int wi
     for (; x < width; ++x) dst[x] = transferPixel(src[x]);
 }
 
-PF_Err transferSurfaceToWorld(PF_InData* in_data, cairo_surface_t* surface, const PixelBox& drawn,
-                              PF_EffectWorld* output) {
+namespace {
+
+// The transfer of the drawn box; with clearOutside, every other pixel of
+// output becomes transparent black, else it is left as it was.
+PF_Err transferRows(PF_InData* in_data, cairo_surface_t* surface, const PixelBox& drawn, PF_EffectWorld* output,
+                    bool clearOutside) {
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const std::int64_t stride = cairo_image_surface_get_stride(surface);
@@ -138,26 +142,51 @@ PF_Err transferSurfaceToWorld(PF_InData* in_data, cairo_surface_t* surface, cons
         auto* dst = reinterpret_cast<PF_Pixel*>(out + y * std::int64_t{output->rowbytes});
         // An empty box has no surface data at all.
         if (data == nullptr || y < drawn.y0 || y >= drawn.y1) {
-            std::memset(dst, 0, rowBytes);
+            if (clearOutside) std::memset(dst, 0, rowBytes);
             continue;
         }
         const auto* src = reinterpret_cast<const std::uint32_t*>(data + (y - drawn.y0) * stride);
-        std::memset(dst, 0, std::size_t(drawn.x0) * 4);
+        if (clearOutside) std::memset(dst, 0, std::size_t(drawn.x0) * 4);
         unpremultiplyRow(src, dst + drawn.x0, drawn.x1 - drawn.x0);
-        std::memset(dst + drawn.x1, 0, std::size_t(output->width - drawn.x1) * 4);
+        if (clearOutside) std::memset(dst + drawn.x1, 0, std::size_t(output->width - drawn.x1) * 4);
     }
     return PF_Err_NONE;
 }
 
-PF_Err compositeInputBehind(PF_InData* in_data, AEGP_SuiteHandler& suites, PF_ParamDef* params[],
-                            PF_EffectWorld* output) {
+// src_rect of the input layer behind output, its top-left corner at (x, y).
+PF_Err compositeBehindAt(PF_InData* in_data, AEGP_SuiteHandler& suites, PF_ParamDef* params[],
+                         PF_EffectWorld* output, const PF_Rect& src_rect, A_long x, A_long y) {
     const PF_WorldTransformSuite1* transform = suites.WorldTransformSuite1();
     PF_CompositeMode mode{};
     mode.xfer = PF_Xfer_BEHIND;
     mode.opacity = 255;
     mode.rgb_only = false;
-    return transform->transfer_rect(in_data->effect_ref, in_data->quality, 0, in_data->field, &in_data->extent_hint,
-                                    &params[0]->u.ld, &mode, nullptr, 0, 0, output);
+    return transform->transfer_rect(in_data->effect_ref, in_data->quality, 0, in_data->field, &src_rect,
+                                    &params[0]->u.ld, &mode, nullptr, x, y, output);
+}
+
+}  // namespace
+
+PF_Err transferSurfaceToWorld(PF_InData* in_data, cairo_surface_t* surface, const PixelBox& drawn,
+                              PF_EffectWorld* output) {
+    return transferRows(in_data, surface, drawn, output, true);
+}
+
+PF_Err transferSurfaceToBox(PF_InData* in_data, cairo_surface_t* surface, const PixelBox& drawn,
+                            PF_EffectWorld* output) {
+    return transferRows(in_data, surface, drawn, output, false);
+}
+
+PF_Err compositeInputBehind(PF_InData* in_data, AEGP_SuiteHandler& suites, PF_ParamDef* params[],
+                            PF_EffectWorld* output) {
+    return compositeBehindAt(in_data, suites, params, output, in_data->extent_hint, 0, 0);
+}
+
+PF_Err compositeInputBehindBox(PF_InData* in_data, AEGP_SuiteHandler& suites, PF_ParamDef* params[],
+                               PF_EffectWorld* output, const PixelBox& box) {
+    if (box.empty()) return PF_Err_NONE;
+    return compositeBehindAt(in_data, suites, params, output, PF_Rect{box.x0, box.y0, box.x1, box.y1}, box.x0,
+                             box.y0);
 }
 
 bool transferIsaAvailable(TransferIsa isa) {

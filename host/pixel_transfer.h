@@ -21,6 +21,11 @@
 PF_Err transferSurfaceToWorld(PF_InData* in_data, cairo_surface_t* surface, const PixelBox& drawn,
                               PF_EffectWorld* output);
 
+// The same transfer for the drawn box alone: the pixels of output outside
+// drawn are not touched (their owner clears them).
+PF_Err transferSurfaceToBox(PF_InData* in_data, cairo_surface_t* surface, const PixelBox& drawn,
+                            PF_EffectWorld* output);
+
 // The instruction sets the row transfer has code for.
 enum class TransferIsa { kSse2, kAvx2 };
 
@@ -41,3 +46,8 @@ void unpremultiplyRow(TransferIsa isa, const std::uint32_t* src, PF_Pixel* dst, 
 // 516 when the suite is missing.
 PF_Err compositeInputBehind(PF_InData* in_data, AEGP_SuiteHandler& suites, PF_ParamDef* params[],
                             PF_EffectWorld* output);
+
+// The same for box alone: that rectangle of the input behind the same
+// pixels of output; nothing when box is empty.
+PF_Err compositeInputBehindBox(PF_InData* in_data, AEGP_SuiteHandler& suites, PF_ParamDef* params[],
+                               PF_EffectWorld* output, const PixelBox& box);

@@ -5,6 +5,9 @@
 // module host does, so their frames equal `veltrace render`'s byte for byte.
 #pragma once
 
+#include <functional>
+
+#include "engine/drawn_box.h"
 #include "hostsupport/host_sdk.h"
 #include "renderhost/param_array.h"
 
@@ -20,8 +23,27 @@ struct RenderScale {
 // size, borrowed for the call) at scale. params are as a host delivers
 // them for that render: points already in the scaled frame's pixels,
 // widths and dash lengths at full resolution (the module scales those by
-// the horizontal ratio). params' layer (position 0) is pointed at layer. Safe to call from several threads at once with separate params
-// and worlds; nothing is shared between calls. Returns the render's error
+// the horizontal ratio). params' layer (position 0) is pointed at layer.
+// Safe to call from several threads at once with separate params and
+// worlds; nothing is shared between calls. Returns the render's error
 // code (no exception leaves it).
 PF_Err renderInProcess(ParamArray& params, const PF_EffectWorld& layer, PF_EffectWorld& output,
                        RenderScale scale = {});
+
+// Makes the input layer's pixels inside box (frame pixels, within the
+// frame) ready to be read; called from the rendering thread.
+using LayerInBox = std::function<void(const PixelBox& box)>;
+
+// renderInProcess for a front-end that keeps the frame outside the drawn
+// box itself, so that a frame costs its drawing rather than its size.
+// Writes only the pixels of output inside written, set to the box the
+// frame's strokes can reach (empty when nothing shows), or to the whole
+// frame after an error, which clears it. Outside written the caller makes
+// what renderInProcess would leave there: transparent black, or, when
+// "Composite Over Original" is on and the render succeeded, the input as
+// showThroughTransparent gives it. With the composite on, prepareLayer
+// (when given) is called once with the drawn box before the layer is read,
+// so that only that box of layer need hold the input. Returns the render's
+// error code (no exception leaves it).
+PF_Err renderInProcessInBox(ParamArray& params, const PF_EffectWorld& layer, PF_EffectWorld& output,
+                            RenderScale scale, PixelBox& written, const LayerInBox& prepareLayer = {});

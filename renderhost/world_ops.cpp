@@ -1,12 +1,23 @@
 #include "renderhost/world_ops.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "renderhost/host_world.h"
 
 namespace {
+
+// A back pixel behind a transparent front shows as it is, but a transparent
+// one as transparent black, whatever colour it carried. word is a pixel
+// whose alpha lies in bits alphaShift .. alphaShift + 7.
+inline std::uint32_t shownThrough(std::uint32_t word, int alphaShift) {
+    return ((word >> alphaShift) & 0xFFu) != 0 ? word : 0u;
+}
+
+static_assert(std::endian::native == std::endian::little);
+constexpr int kWorldAlphaShift = 0;  // PF_Pixel: alpha is its first byte
 
 // Straight-alpha "behind": the front pixel stays in front of the back one.
 PF_Pixel behind(const PF_Pixel& front, const PF_Pixel& back) {
@@ -15,7 +26,9 @@ PF_Pixel behind(const PF_Pixel& front, const PF_Pixel& back) {
     // back to the whole numbers they came from), at a fraction of the cost,
     // and most pixels of a drawn frame are one or the other.
     if (front.alpha == 255) return front;
-    if (front.alpha == 0) return back.alpha == 0 ? PF_Pixel{0, 0, 0, 0} : back;
+    if (front.alpha == 0) {
+        return std::bit_cast<PF_Pixel>(shownThrough(std::bit_cast<std::uint32_t>(back), kWorldAlphaShift));
+    }
     const double af = front.alpha / 255.0;
     const double ab = back.alpha / 255.0 * (1.0 - af);
     const double a = af + ab;
@@ -55,4 +68,8 @@ void compositeBehind(const PF_EffectWorld& src, const PF_Rect& src_rect, PF_Effe
         PF_Pixel* front = &worldPixel(dst, int(left + offsetX), int(y + offsetY));
         for (std::int64_t k = 0; k < right - left; ++k) front[k] = behind(front[k], back[k]);
     }
+}
+
+void showThroughTransparent(const std::uint32_t* back, std::uint32_t* dst, std::size_t n, int alphaShift) {
+    for (std::size_t i = 0; i < n; ++i) dst[i] = shownThrough(back[i], alphaShift);
 }

@@ -4,6 +4,9 @@
 // filter).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include <AE_Effect.h>
 
 // Fills rect of world (the whole world when null) with color (transparent
@@ -16,3 +19,11 @@ void fillWorldRect(PF_EffectWorld& world, const PF_Pixel* color, const PF_Rect* 
 // skipped.
 void compositeBehind(const PF_EffectWorld& src, const PF_Rect& src_rect, PF_EffectWorld& dst, A_long dest_x,
                      A_long dest_y);
+
+// What compositeBehind leaves where the front pixel is transparent, for n
+// pixels: back as it is, but transparent black (all four bytes 0) where
+// back is transparent itself. The pixels are 32-bit words whose alpha lies
+// in bits alphaShift .. alphaShift + 7 (0 for the worlds' alpha, red,
+// green, blue in memory; 24 for red, green, blue, alpha), so a front-end
+// applies it to its own frames without converting them. dst may be back.
+void showThroughTransparent(const std::uint32_t* back, std::uint32_t* dst, std::size_t n, int alphaShift);

@@ -12,6 +12,7 @@
 #include "engine/param_index.h"
 #include "filter_fixture.h"
 #include "modulehost/effect_instance.h"
+#include "paramtext/preset_file.h"
 
 namespace {
 
@@ -136,6 +137,58 @@ TEST(Frei0rFilter, KeepsTheInputFrameBehindTheDrawingByDefault) {
     f.setPreset(presetFile("composite_off", R"({"frame": [96, 54], "Line Width": 8, "Composite Over Original": "off"})"));
     EXPECT_EQ(f.render(in), rgbaOf(*alone));
 }
+
+struct OverInputCase {
+    const char* name;
+    const char* preset;  // for a 96 x 54 frame; sets Line Width and Opacity
+};
+
+class Frei0rOverInput : public ::testing::TestWithParam<OverInputCase> {};
+
+// The filter converts and copies only the drawn box and lets the input
+// show through around it: every kind of input pixel (opaque, partly and
+// fully transparent, the transparent ones still carrying colour) must come
+// out as the module's composite makes it, wherever the box lies, also after
+// a frame whose box was larger left its pixels in the filter's buffers.
+TEST_P(Frei0rOverInput, GivesTheModulesFrameAroundAndInsideTheDrawnBox) {
+    constexpr int kW = 96, kH = 54;
+    const OverInputCase c = GetParam();
+    const std::string path = presetFile(c.name, c.preset);
+    auto layer = std::make_unique<HostWorld>(kW, kH);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const A_u_char alpha = (x + y) % 3 == 0 ? 0 : (x % 2 ? 255 : A_u_char(40 + y));
+            layer->at(x, y) = PF_Pixel{alpha, A_u_char(x * 2), A_u_char(y * 4), 99};
+        }
+    }
+    const std::vector<std::uint32_t> in = rgbaOf(*layer);
+    ModuleHost host;
+    EffectInstance effect(host, std::move(layer));
+    effect.params()[kCompositeOverOriginal].u.bd.value = 1;
+    applyPresetFile(effect.params(), path);
+    auto expected = effect.newOutput();
+    ASSERT_EQ(effect.render(*expected), PF_Err_NONE);
+
+    Instance f(kW, kH);
+    f.setPreset(presetFile("wide_first", R"({"frame": [96, 54], "Line Width": 60, "Opacity": 100})"));
+    f.render(std::vector<std::uint32_t>(in.size(), 0x80FF00FFu));
+    f.setPreset(path);
+    EXPECT_EQ(f.render(in), rgbaOf(*expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, Frei0rOverInput,
+    ::testing::Values(
+        OverInputCase{"arc_inside", R"({"frame": [96, 54], "Mode": "Arc", "Start": "20,14", "End": "70,40",
+                                        "Line Width": 3, "Opacity": 100})"},
+        OverInputCase{"arc_inside_alone", R"({"frame": [96, 54], "Mode": "Arc", "Start": "20,14", "End": "70,40",
+                                              "Line Width": 3, "Opacity": 100, "Composite Over Original": "off"})"},
+        OverInputCase{"past_every_edge", R"({"frame": [96, 54], "Start": "-10,-5", "End": "110,60",
+                                             "Line Width": 70, "Opacity": 60})"},
+        OverInputCase{"nothing_shows", R"({"frame": [96, 54], "Line Width": 20, "Opacity": 0})"},
+        OverInputCase{"nothing_shows_alone", R"({"frame": [96, 54], "Line Width": 20, "Opacity": 0,
+                                                 "Composite Over Original": "off"})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Frei0rFilter, StartAndEndAreSetByPointOrByCoordinateWhicheverComesLast) {
     constexpr int kW = 160, kH = 90;

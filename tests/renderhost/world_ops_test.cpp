@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "renderhost/host_world.h"
 #include "renderhost/world_ops.h"
@@ -82,5 +85,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"rect_past_source", {-4, -3, 30, 20}, 0, 0},
                       Placement{"nothing_overlaps", {0, 0, 20, 12}, 40, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A front-end keeps the frame outside the drawn box itself, in its own
+// byte order: what it writes there must be what the composite makes of
+// every input pixel behind a transparent front.
+TEST(ShowThroughTransparent, EqualsTheCompositeBehindATransparentFrontInEitherByteOrder) {
+    HostWorld back(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) back.at(x, y) = PF_Pixel{A_u_char(x), A_u_char(y), A_u_char(255 - y), A_u_char(x ^ y)};
+    }
+    HostWorld composited(256, 256);
+    composited.fillPixels(0);
+    compositeBehind(back.world(), PF_Rect{0, 0, 256, 256}, composited.world(), 0, 0);
+
+    std::vector<std::uint32_t> argb, rgba, expectArgb, expectRgba;
+    const auto word = [](std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+        const std::uint8_t bytes[4] = {b0, b1, b2, b3};
+        std::uint32_t w;
+        std::memcpy(&w, bytes, 4);
+        return w;
+    };
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const PF_Pixel b = back.at(x, y), c = composited.at(x, y);
+            argb.push_back(word(b.alpha, b.red, b.green, b.blue));
+            rgba.push_back(word(b.red, b.green, b.blue, b.alpha));
+            expectArgb.push_back(word(c.alpha, c.red, c.green, c.blue));
+            expectRgba.push_back(word(c.red, c.green, c.blue, c.alpha));
+        }
+    }
+    std::vector<std::uint32_t> got(argb.size(), 0xDEADBEEF);
+    showThroughTransparent(argb.data(), got.data(), got.size(), 0);
+    EXPECT_EQ(got, expectArgb);
+    showThroughTransparent(rgba.data(), rgba.data(), rgba.size(), 24);  // in place
+    EXPECT_EQ(rgba, expectRgba);
+}
 
 }  // namespace
