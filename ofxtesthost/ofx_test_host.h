@@ -104,6 +104,7 @@ public:
 
     OfxStatus load();
     OfxStatus unload();
+    bool loaded() const { return loaded_; }
     OfxStatus describe();
     OfxStatus describeInContext(const std::string& context);
     const OfxEffect& descriptor() const { return *descriptor_; }
