@@ -281,14 +281,17 @@ OfxStatus clipGetImage(OfxImageClipHandle h, OfxTime time, const OfxRectD*, OfxP
     return kOfxStatOK;
 }
 
+// A release or free that is made to fail still lets go: the plug-in can do
+// nothing more about it, and a leak the host made must not count as the
+// plug-in's.
 OfxStatus clipReleaseImage(OfxPropertySetHandle image) {
-    VELTRACE_ENTER("clipReleaseImage");
+    const OfxStatus injected = host().enter("clipReleaseImage");
     if (!host().registry().valid(image, HandleKind::kPropertySet) || !host().drop(image)) {
         host().fault("clipReleaseImage of a handle that is no fetched image");
         return kOfxStatErrBadHandle;
     }
     host().note([](OfxLedger& l) { ++l.imagesReleased; });
-    return kOfxStatOK;
+    return injected;
 }
 
 OfxStatus clipGetRegionOfDefinition(OfxImageClipHandle h, OfxTime, OfxRectD* bounds) {
@@ -322,11 +325,11 @@ OfxStatus imageMemoryAlloc(OfxImageEffectHandle, size_t bytes, OfxImageMemoryHan
 }
 
 OfxStatus imageMemoryFree(OfxImageMemoryHandle memory) {
-    VELTRACE_ENTER("imageMemoryFree");
+    const OfxStatus injected = host().enter("imageMemoryFree");
     if (!object<OfxImageMemory>(memory, HandleKind::kImageMemory, "imageMemoryFree")) return kOfxStatErrBadHandle;
     host().drop(memory);
     host().note([](OfxLedger& l) { ++l.imageMemoryFreed; });
-    return kOfxStatOK;
+    return injected;
 }
 
 OfxStatus imageMemoryLock(OfxImageMemoryHandle memory, void** address) {
@@ -339,12 +342,12 @@ OfxStatus imageMemoryLock(OfxImageMemoryHandle memory, void** address) {
 }
 
 OfxStatus imageMemoryUnlock(OfxImageMemoryHandle memory) {
-    VELTRACE_ENTER("imageMemoryUnlock");
+    const OfxStatus injected = host().enter("imageMemoryUnlock");
     OfxImageMemory* block = object<OfxImageMemory>(memory, HandleKind::kImageMemory, "imageMemoryUnlock");
     if (!block) return kOfxStatErrBadHandle;
     if (block->locks == 0) host().fault("imageMemoryUnlock of a block that is not locked");
     --block->locks;
-    return kOfxStatOK;
+    return injected;
 }
 
 // ---- parameter suite ----
@@ -515,13 +518,13 @@ OfxStatus memoryAlloc(void*, size_t bytes, void** data) {
 }
 
 OfxStatus memoryFree(void* data) {
-    VELTRACE_ENTER("memoryFree");
+    const OfxStatus injected = host().enter("memoryFree");
     if (!host().drop(data)) {
         host().fault("memoryFree of an address memoryAlloc did not give");
         return kOfxStatErrBadHandle;
     }
     host().note([](OfxLedger& l) { ++l.memoryFreed; });
-    return kOfxStatOK;
+    return injected;
 }
 
 // ---- multi-thread suite ----
@@ -580,12 +583,12 @@ OfxStatus mutexCreate(OfxMutexHandle* mutex, int lockCount) {
 HostMutex* hostMutex(OfxMutexHandle m, const char* call) { return object<HostMutex>(m, HandleKind::kMutex, call); }
 
 OfxStatus mutexDestroy(const OfxMutexHandle mutex) {
-    VELTRACE_ENTER("mutexDestroy");
+    const OfxStatus injected = host().enter("mutexDestroy");
     if (!hostMutex(mutex, "mutexDestroy")) return kOfxStatErrBadHandle;
     host().registry().remove(mutex);
     host().drop(mutex);
     host().note([](OfxLedger& l) { ++l.mutexesDestroyed; });
-    return kOfxStatOK;
+    return injected;
 }
 
 OfxStatus mutexLock(const OfxMutexHandle mutex) {
@@ -597,11 +600,11 @@ OfxStatus mutexLock(const OfxMutexHandle mutex) {
 }
 
 OfxStatus mutexUnLock(const OfxMutexHandle mutex) {
-    VELTRACE_ENTER("mutexUnLock");
+    const OfxStatus injected = host().enter("mutexUnLock");
     HostMutex* m = hostMutex(mutex, "mutexUnLock");
     if (!m) return kOfxStatErrBadHandle;
     m->mutex.unlock();
-    return kOfxStatOK;
+    return injected;
 }
 
 OfxStatus mutexTryLock(const OfxMutexHandle mutex) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "ofxtesthost/ofx_suites.h"
@@ -170,6 +171,10 @@ OfxTestHost::~OfxTestHost() {
 
 OfxStatus OfxTestHost::send(const char* action, const void* handle, PropertySet* in, PropertySet* out) {
     const CurrentOfxHost scope(this);
+    // The arguments are live handles for the action's length.
+    std::optional<Registered> inHandle, outHandle;
+    if (in) inHandle.emplace(registry_, in, HandleKind::kPropertySet);
+    if (out) outHandle.emplace(registry_, out, HandleKind::kPropertySet);
     const std::size_t before = faultCount();
     const OfxStatus status = plugin_->mainEntry(action, handle, in ? handleOf<OfxPropertySetHandle>(in) : nullptr,
                                                 out ? handleOf<OfxPropertySetHandle>(out) : nullptr);
@@ -225,7 +230,9 @@ std::unique_ptr<OfxInstance> OfxTestHost::newInstance(const std::string& context
 
 std::unique_ptr<OfxInstance> OfxTestHost::open(const std::string& context, const ProjectSetup& project) {
     auto instance = newInstance(context, project);
-    if (instance->create() != kOfxStatOK) throw std::runtime_error("create instance failed");
+    if (const OfxStatus s = instance->create(); s != kOfxStatOK && s != kOfxStatReplyDefault) {
+        throw std::runtime_error("create instance failed");
+    }
     if (const OfxStatus s = instance->clipPreferences(); s != kOfxStatOK && s != kOfxStatReplyDefault) {
         throw std::runtime_error("the clip preferences action failed");
     }

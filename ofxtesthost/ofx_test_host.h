@@ -120,6 +120,7 @@ public:
 
     PropertySet& hostProperties() { return hostProps_; }
     OfxLedger ledger() const;
+    // A new ledger: calls are counted from here, also for the fault plan.
     void resetLedger();
     void setFaults(const OfxFaultPlan& faults);
 
