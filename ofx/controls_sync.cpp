@@ -14,8 +14,7 @@ using namespace veltrace;
 namespace {
 
 ParamArray currentValues(const HostSuites& suites, const InstanceData& data, std::optional<OfxTime> time) {
-    static const auto kRegistered = defaultDefinitions();
-    ParamArray params(kRegistered, PF_EffectWorld{});
+    ParamArray params = defaultParamArray();
     readControlValues(suites, data.params, time, params);
     return params;
 }

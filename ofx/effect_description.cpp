@@ -8,12 +8,6 @@
 
 namespace {
 
-PropertySet effectProps(const HostSuites& suites, OfxImageEffectHandle descriptor) {
-    OfxPropertySetHandle props = nullptr;
-    checkStatus(suites.effects->getPropertySet(descriptor, &props), "cannot get the effect's properties");
-    return PropertySet(suites.props, props);
-}
-
 void defineClip(const HostSuites& suites, OfxImageEffectHandle descriptor, const char* name) {
     OfxPropertySetHandle handle = nullptr;
     checkStatus(suites.effects->clipDefine(descriptor, name, &handle), (std::string("cannot define the clip ") + name).c_str());
@@ -35,7 +29,7 @@ unsigned int effectVersionMajor() { return kEffectIdentity.versionMajor; }
 unsigned int effectVersionMinor() { return kEffectIdentity.versionMinor; }
 
 void describeEffect(const HostSuites& suites, OfxImageEffectHandle descriptor) {
-    const PropertySet props = effectProps(suites, descriptor);
+    const PropertySet props = effectProperties(suites, descriptor);
     props.setString(kOfxPropLabel, kEffectIdentity.name);
     props.setString(kOfxPropPluginDescription, kEffectIdentity.description);
     props.setString(kOfxImageEffectPluginPropGrouping, kEffectIdentity.category);

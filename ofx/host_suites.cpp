@@ -42,3 +42,10 @@ const HostSuites& hostSuites() {
     if (!gLoaded) throw OfxFailure(kOfxStatErrMissingHostFeature, "the plug-in was not loaded");
     return gSuites;
 }
+
+PropertySet effectProperties(const HostSuites& suites, OfxImageEffectHandle effect) {
+    OfxPropertySetHandle props = nullptr;
+    checkStatus(suites.effects->getPropertySet(effect, &props), "cannot get the effect's properties");
+    if (!props) throw OfxFailure(kOfxStatErrBadHandle, "no properties for the effect");
+    return PropertySet(suites.props, props);
+}

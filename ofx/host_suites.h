@@ -4,6 +4,7 @@
 // the host has one.
 #pragma once
 
+#include "ofx/property_set.h"
 #include "ofxsupport/ofx_sdk.h"
 
 struct HostSuites {
@@ -28,3 +29,7 @@ void unloadHostSuites();
 // The suites of the load action. Throws OfxFailure(kOfxStatErrMissingHostFeature)
 // before the load action or after unload.
 const HostSuites& hostSuites();
+
+// The property set of an effect descriptor or instance. Throws OfxFailure
+// when the host has none for it.
+PropertySet effectProperties(const HostSuites& suites, OfxImageEffectHandle effect);

@@ -7,12 +7,6 @@
 
 namespace {
 
-PropertySet instanceProps(const HostSuites& suites, OfxImageEffectHandle instance) {
-    OfxPropertySetHandle props = nullptr;
-    checkStatus(suites.effects->getPropertySet(instance, &props), "cannot get the instance's properties");
-    return PropertySet(suites.props, props);
-}
-
 OfxImageClipHandle clipOf(const HostSuites& suites, OfxImageEffectHandle instance, const char* name) {
     OfxImageClipHandle clip = nullptr;
     checkStatus(suites.effects->clipGetHandle(instance, name, &clip, nullptr),
@@ -24,7 +18,7 @@ OfxImageClipHandle clipOf(const HostSuites& suites, OfxImageEffectHandle instanc
 }  // namespace
 
 void createInstanceData(const HostSuites& suites, OfxImageEffectHandle instance) {
-    const PropertySet props = instanceProps(suites, instance);
+    const PropertySet props = effectProperties(suites, instance);
     auto data = std::make_unique<InstanceData>();
     data->output = clipOf(suites, instance, kOfxImageEffectOutputClipName);
     if (props.getString(kOfxImageEffectPropContext) != kOfxImageEffectContextGenerator) {
@@ -37,13 +31,13 @@ void createInstanceData(const HostSuites& suites, OfxImageEffectHandle instance)
 }
 
 InstanceData& instanceData(const HostSuites& suites, OfxImageEffectHandle instance) {
-    auto* data = static_cast<InstanceData*>(instanceProps(suites, instance).getPointer(kOfxPropInstanceData));
+    auto* data = static_cast<InstanceData*>(effectProperties(suites, instance).getPointer(kOfxPropInstanceData));
     if (!data) throw OfxFailure(kOfxStatErrBadHandle, "an instance the plug-in did not make");
     return *data;
 }
 
 void destroyInstanceData(const HostSuites& suites, OfxImageEffectHandle instance) {
-    const PropertySet props = instanceProps(suites, instance);
+    const PropertySet props = effectProperties(suites, instance);
     std::unique_ptr<InstanceData> data(static_cast<InstanceData*>(props.getPointer(kOfxPropInstanceData)));
     props.setPointer(kOfxPropInstanceData, nullptr);
 }

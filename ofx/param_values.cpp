@@ -24,6 +24,11 @@ void getValue(const HostSuites& suites, OfxParamHandle handle, std::optional<Ofx
 
 }  // namespace
 
+ParamArray defaultParamArray() {
+    static const auto kRegistered = defaultDefinitions();
+    return ParamArray(kRegistered, PF_EffectWorld{});
+}
+
 A_u_char colorByte(double channel) {
     if (!(channel > 0.0)) return 0;
     return static_cast<A_u_char>(std::lround(std::min(channel, 1.0) * 255.0));

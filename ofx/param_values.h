@@ -15,6 +15,10 @@
 // long as it lives.
 using OfxParamHandles = std::array<OfxParamHandle, veltrace::kParamCount>;
 
+// A parameter array of the module's defaults (points at 0, no layer), for
+// the values of one action to be read into.
+ParamArray defaultParamArray();
+
 // Throws OfxFailure when the host has no handle for one of the parameters.
 OfxParamHandles fetchParamHandles(const HostSuites& suites, OfxImageEffectHandle instance);
 

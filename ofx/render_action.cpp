@@ -66,8 +66,7 @@ void renderFrameAction(const HostSuites& suites, const InstanceData& data, const
                 "cannot get the output's region of definition");
     const FrameGeometry geometry = frameGeometry(rod, scale, out.aspect);
 
-    static const auto kRegistered = defaultDefinitions();
-    ParamArray params(kRegistered, PF_EffectWorld{});
+    ParamArray params = defaultParamArray();
     readControlValues(suites, data.params, time, params);
     setFramePoint(suites, data, geometry, kStart, time, params);
     setFramePoint(suites, data, geometry, kEnd, time, params);
@@ -76,12 +75,14 @@ void renderFrameAction(const HostSuites& suites, const InstanceData& data, const
     // an 8-bit source through the module's own composite, so that the bytes
     // are the module's; a deeper one at its own depth, after the module drew
     // over transparent, with the same straight-alpha formula.
+    // Without a source (the generator) nothing lies behind: the drawing
+    // alone, as over a transparent layer.
     std::optional<FetchedImage> source;
     const bool composite = params[kCompositeOverOriginal].u.bd.value != 0 && data.source;
     if (composite) source.emplace(suites, data.source, time);
     const bool moduleComposites =
         composite && source->view().depth == PixelDepth::kByte && out.depth == PixelDepth::kByte;
-    if (composite && !moduleComposites) params[kCompositeOverOriginal].u.bd.value = 0;
+    if (!moduleComposites) params[kCompositeOverOriginal].u.bd.value = 0;
 
     const std::size_t w = std::size_t(geometry.width()), h = std::size_t(geometry.height());
     std::vector<PF_Pixel> drawn(w * h);
