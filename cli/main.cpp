@@ -18,6 +18,7 @@
 #include "cli/output_files.h"
 #include "cli/sequence.h"
 #include "controls/param_table.h"
+#include "paramtext/ofx_identifiers.h"
 #include "paramtext/param_names.h"
 #include "paramtext/usage_error.h"
 #include "resources/effect_identity.h"
@@ -149,6 +150,9 @@ nlohmann::json paramJson(int index, const PF_ParamDef& def) {
                        {"spelling", paramSpelling(index)},
                        {"kind", paramKindName(def.param_type)},
                        {"id", def.uu.id}};
+    // The OpenFX plug-in's identifier; null for Create Nulls, which it lacks.
+    const std::string ofx = ofxParamIdentifier(index);
+    row["ofx"] = ofx.empty() ? nlohmann::json() : nlohmann::json(ofx);
     const std::string value = formatParamValue(def);
     if (!value.empty()) row["default"] = value;
     if (def.param_type == PF_Param_FLOAT_SLIDER) row["valid"] = {def.u.fs_d.valid_min, def.u.fs_d.valid_max};
@@ -170,7 +174,8 @@ std::string listParams(bool json) {
         std::snprintf(buffer, sizeof buffer, format, values...);
         return std::string(buffer);
     };
-    std::string table = line("%-5s %-36s %-9s %-24s %-18s %s\n", "index", "name", "kind", "default", "valid", "id");
+    std::string table = line("%-5s %-36s %-9s %-24s %-18s %-4s %s\n", "index", "name", "kind", "default", "valid",
+                             "id", "ofx");
     for (const auto& row : rows) {
         // Ranges as the control shows them, in the syntax --set reads.
         std::string valid;
@@ -178,9 +183,10 @@ std::string listParams(bool json) {
             valid = formatNumber(row["valid"][0].get<double>()) + " .. " + formatNumber(row["valid"][1].get<double>());
         }
         if (row.contains("choices")) valid = row["choices"].get<std::string>();
-        table += line("%-5d %-36s %-9s %-24s %-18s %d\n", row["index"].get<int>(),
+        const std::string ofx = row["ofx"].is_string() ? row["ofx"].get<std::string>() : "-";
+        table += line("%-5d %-36s %-9s %-24s %-18s %-4d %s\n", row["index"].get<int>(),
                       row["spelling"].get<std::string>().c_str(), row["kind"].get<std::string>().c_str(),
-                      row.value("default", std::string()).c_str(), valid.c_str(), row["id"].get<int>());
+                      row.value("default", std::string()).c_str(), valid.c_str(), row["id"].get<int>(), ofx.c_str());
     }
     return table;
 }
