@@ -252,12 +252,13 @@ OfxStatus OfxTestHost::sendChanged(OfxEffect& instance, const std::string& name,
     PropertySet end("arguments of end instance changed", false);
     end.setString(kOfxPropChangeReason, reason);
     const void* handle = handleOf<OfxImageEffectHandle>(&instance);
-    OfxStatus status = send(kOfxActionBeginInstanceChanged, handle, &begin, nullptr);
-    if (status != kOfxStatOK && status != kOfxStatReplyDefault) return status;
-    status = send(kOfxActionInstanceChanged, handle, &changed, nullptr);
+    const auto failed = [](OfxStatus s) { return s != kOfxStatOK && s != kOfxStatReplyDefault; };
+    const OfxStatus beginStatus = send(kOfxActionBeginInstanceChanged, handle, &begin, nullptr);
+    if (failed(beginStatus)) return beginStatus;
+    const OfxStatus status = send(kOfxActionInstanceChanged, handle, &changed, nullptr);
     const OfxStatus endStatus = send(kOfxActionEndInstanceChanged, handle, &end, nullptr);
-    if (status != kOfxStatOK && status != kOfxStatReplyDefault) return status;
-    return endStatus;
+    // The change's own answer, unless the bracket around it failed.
+    return failed(status) || !failed(endStatus) ? status : endStatus;
 }
 
 OfxLedger OfxTestHost::ledger() const {

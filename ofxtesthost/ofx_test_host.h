@@ -129,7 +129,8 @@ public:
     // was reported during it.
     OfxStatus send(const char* action, const void* handle, PropertySet* in, PropertySet* out);
     // Begin instance changed, instance changed and end for the parameter
-    // called name of instance, with reason.
+    // called name of instance, with reason. Returns the instance changed
+    // action's status, or the first failing status of the two around it.
     OfxStatus sendChanged(OfxEffect& instance, const std::string& name, const std::string& reason);
     // Counts a call of the host function `call` and returns the injected
     // failure for it, kOfxStatOK if none.

@@ -43,10 +43,13 @@ TEST(OfxRenderScale, HalfScaleEqualsTheModuleAtDownsampleTwo) {
     std::vector<Scene> scenes;
     for (const char* name : kScenes) scenes.push_back(sceneNamed(name));
     scenes.push_back(sceneNamed("line_dashes_outline_handles_half_resolution"));
-    // An odd-sized frame: its half has a column and a row that are half a pixel.
+    // An odd width: the half frame's last column is half a pixel. (An odd
+    // height differs by design: OpenFX counts pixel rows from the bottom, so
+    // the half frame's half row is its top one, where the module's
+    // downsampled layer, counted from the top, has it at the bottom; the
+    // drawing lies half a pixel lower in the module's frame.)
     scenes.push_back(sceneNamed("line_mirror_fan_trim_stagger"));
     scenes.back().width = 481;
-    scenes.back().height = 271;
     for (Scene& scene : scenes) {
         scene.downsample = 2;
         const OfxFrame half = renderOfx(host, scene, {.scale = 0.5});

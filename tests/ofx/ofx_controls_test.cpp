@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/draw_params.h"
+#include "controls/param_table.h"
 #include "engine/param_index.h"
 #include "ofx/ofx_render.h"
 #include "paramtext/ofx_identifiers.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace veltrace;
+using namespace ofx_test;
 
 struct Settings {
     A_long mode;
@@ -29,9 +31,32 @@ std::string describe(const Settings& s) {
            std::to_string(s.gradientType) + ", symmetrical " + std::to_string(s.symmetrical);
 }
 
-// The controls the module hides under settings: interface update, then the
-// change of each reacting control, as a user's edits leave them.
-std::set<int> moduleHidden(const Settings& s) {
+// The group start enclosing the control at index, or 0.
+int enclosingGroup(int index) {
+    std::vector<int> open;
+    for (int i = 1; i < index; ++i) {
+        if (kParamTable[std::size_t(i)].kind == PF_Param_GROUP_START) open.push_back(i);
+        if (kParamTable[std::size_t(i)].kind == PF_Param_GROUP_END) open.pop_back();
+    }
+    return open.empty() ? 0 : open.back();
+}
+
+// The OFX controls hidden themselves or through a hidden group.
+std::set<int> shownAsHidden(const std::set<int>& hidden) {
+    std::set<int> out;
+    for (int i = 1; i < kParamCount; ++i) {
+        if (ofxParamIdentifier(i).empty()) continue;
+        for (int g = i; g != 0; g = enclosingGroup(g)) {
+            if (hidden.count(g)) out.insert(i);
+        }
+    }
+    return out;
+}
+
+// The controls the module hides under settings: interface update, then (if
+// changes) the change of each reacting control followed by the interface
+// update the compositing host sends after it, as a user's edits leave them.
+std::set<int> moduleHidden(const Settings& s, bool changes) {
     ModuleHost host;
     EffectInstance effect(host, 480, 270);
     ParamArray& p = effect.params();
@@ -41,13 +66,12 @@ std::set<int> moduleHidden(const Settings& s) {
     p[kSymmetrical].u.bd.value = s.symmetrical;
     EXPECT_EQ(effect.updateParamsUI(), PF_Err_NONE);
     for (const int changed : {kUniformCurvature, kGradientType, kSymmetrical}) {
+        if (!changes) break;
         EXPECT_EQ(effect.userChangedParam(changed), PF_Err_NONE);
+        EXPECT_EQ(effect.updateParamsUI(), PF_Err_NONE);
     }
-    std::set<int> hidden;
-    for (const int i : host.project().hiddenParams()) {
-        if (!ofxParamIdentifier(i).empty()) hidden.insert(i);
-    }
-    return hidden;
+    const std::vector<int> hidden = host.project().hiddenParams();
+    return shownAsHidden({hidden.begin(), hidden.end()});
 }
 
 std::set<int> ofxHidden(OfxInstance& instance) {
@@ -56,7 +80,7 @@ std::set<int> ofxHidden(OfxInstance& instance) {
         const std::string name = ofxParamIdentifier(i);
         if (!name.empty() && (instance.secret(name) || !instance.enabled(name))) hidden.insert(i);
     }
-    return hidden;
+    return shownAsHidden(hidden);
 }
 
 void setOfx(OfxInstance& instance, const Settings& s) {
@@ -78,13 +102,13 @@ std::vector<Settings> everySetting() {
     return all;
 }
 
-TEST(OfxVisibility, InstanceFromSavedValuesHidesWhatTheModuleHides) {
+TEST(OfxVisibility, NewInstanceShowsWhatAFreshlyAppliedEffectShows) {
     OfxTestHost host;
     for (const Settings& s : everySetting()) {
         auto instance = host.newInstance(kOfxImageEffectContextFilter);
         setOfx(*instance, s);
         ASSERT_EQ(instance->create(), kOfxStatOK);
-        EXPECT_EQ(ofxHidden(*instance), moduleHidden(s)) << describe(s);
+        EXPECT_EQ(ofxHidden(*instance), moduleHidden(s, false)) << describe(s);
     }
 }
 
@@ -94,23 +118,21 @@ TEST(OfxVisibility, EachChangeHidesWhatTheModuleHides) {
         auto instance = host.open(kOfxImageEffectContextFilter);
         setOfx(*instance, s);
         for (const int changed : {kMode, kUniformCurvature, kGradientType, kSymmetrical}) {
-            ASSERT_EQ(instance->changed(ofxParamName(changed)), kOfxStatOK);
+            ASSERT_TRUE(handled(instance->changed(ofxParamName(changed)))) << messagesOf(host);
         }
-        EXPECT_EQ(ofxHidden(*instance), moduleHidden(s)) << describe(s);
+        EXPECT_EQ(ofxHidden(*instance), moduleHidden(s, true)) << describe(s);
     }
-    // And back: from the last settings to the defaults, change by change.
+    // And back: to Pipe with everything else changed, then to the defaults,
+    // change by change: what Pipe hid shows again.
     auto instance = host.open(kOfxImageEffectContextFilter);
-    const std::set<int> defaults = ofxHidden(*instance);
-    setOfx(*instance, {kModePipe, false, kGradientRadial, true});
-    for (const int changed : {kMode, kUniformCurvature, kGradientType, kSymmetrical}) {
-        ASSERT_EQ(instance->changed(ofxParamName(changed)), kOfxStatOK);
+    for (const Settings& s : {Settings{kModePipe, false, kGradientRadial, true},
+                              Settings{kModeLine, true, kGradientLinear, false}}) {
+        setOfx(*instance, s);
+        for (const int changed : {kMode, kUniformCurvature, kGradientType, kSymmetrical}) {
+            ASSERT_TRUE(handled(instance->changed(ofxParamName(changed)))) << messagesOf(host);
+        }
+        EXPECT_EQ(ofxHidden(*instance), moduleHidden(s, true)) << describe(s);
     }
-    EXPECT_NE(ofxHidden(*instance), defaults);
-    setOfx(*instance, {kModeLine, true, kGradientLinear, false});
-    for (const int changed : {kMode, kUniformCurvature, kGradientType, kSymmetrical}) {
-        ASSERT_EQ(instance->changed(ofxParamName(changed)), kOfxStatOK);
-    }
-    EXPECT_EQ(ofxHidden(*instance), defaults);
 }
 
 TEST(OfxSwapColors, ButtonExchangesTheGradientColoursAsTheModuleDoes) {
@@ -128,7 +150,7 @@ TEST(OfxSwapColors, ButtonExchangesTheGradientColoursAsTheModuleDoes) {
     instance->setValue(start, a);
     instance->setValue(end, b);
     host.resetLedger();
-    ASSERT_EQ(instance->changed(ofxParamName(kSwapColors)), kOfxStatOK);
+    ASSERT_TRUE(handled(instance->changed(ofxParamName(kSwapColors)))) << messagesOf(host);
     EXPECT_EQ(instance->doubles(start), b);
     EXPECT_EQ(instance->doubles(end), a);
     const PF_Pixel swappedStart = p[kGradientStartColor].u.cd.value;
@@ -137,7 +159,7 @@ TEST(OfxSwapColors, ButtonExchangesTheGradientColoursAsTheModuleDoes) {
     // Through the parameter suite, as a host records an edit.
     EXPECT_EQ(host.ledger().callCount("paramSetValue"), 2);
     // Another change swaps nothing.
-    ASSERT_EQ(instance->changed(ofxParamName(kSymmetrical)), kOfxStatOK);
+    ASSERT_TRUE(handled(instance->changed(ofxParamName(kSymmetrical)))) << messagesOf(host);
     EXPECT_EQ(instance->doubles(start), b);
 }
 

@@ -9,8 +9,6 @@
 
 #include "ofx/ofx_render.h"
 
-void PrintTo(const Scene* scene, std::ostream* out) { *out << scene->name; }
-
 namespace {
 
 using namespace ofx_test;

@@ -31,4 +31,10 @@ std::string difference(const HostWorld& got, const HostWorld& want) {
     return differing ? std::to_string(differing) + " pixels differ; " + first : "";
 }
 
+std::string messagesOf(const OfxTestHost& host) {
+    std::string text;
+    for (const std::string& message : host.ledger().messages) text += "\n  " + message;
+    return text.empty() ? "" : "\n  the plug-in said:" + text;
+}
+
 }  // namespace ofx_test

@@ -16,4 +16,10 @@ std::unique_ptr<HostWorld> moduleFrame(const Scene& scene);
 // "" when the worlds are equal, else where the first pixels differ.
 std::string difference(const HostWorld& got, const HostWorld& want);
 
+// The messages the plug-in posted, one a line, for a failure's report.
+std::string messagesOf(const OfxTestHost& host);
+
+// A change's status as a host takes it: handled, or left to the host.
+inline bool handled(OfxStatus status) { return status == kOfxStatOK || status == kOfxStatReplyDefault; }
+
 }  // namespace ofx_test
