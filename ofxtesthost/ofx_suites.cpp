@@ -11,11 +11,9 @@
 namespace {
 
 thread_local OfxTestHost* tHost = nullptr;
-struct RenderOnThread {
-    const OfxEffect* instance;
-    const RenderRequest* request;
-};
-thread_local const RenderOnThread* tRender = nullptr;
+// The render this thread is in, if any: its instance and request.
+thread_local const OfxEffect* tRenderInstance = nullptr;
+thread_local const RenderRequest* tRender = nullptr;
 thread_local unsigned tThreadIndex = 0;
 thread_local bool tSpawned = false;
 
@@ -252,8 +250,8 @@ OfxStatus clipGetImage(OfxImageClipHandle h, OfxTime time, const OfxRectD*, OfxP
     }
     *image = nullptr;
     // Images exist only in a render of the clip's own instance, at its time.
-    if (!tRender || tRender->instance != &c->owner || time != tRender->request->time) return kOfxStatFailed;
-    const RenderRequest& r = *tRender->request;
+    if (!tRender || tRenderInstance != &c->owner || time != tRender->time) return kOfxStatFailed;
+    const RenderRequest& r = *tRender;
     HostImage* pixels = c->name == kOfxImageEffectOutputClipName ? r.output
                         : c->name == kOfxImageEffectSimpleSourceClipName ? const_cast<HostImage*>(r.source)
                                                                          : nullptr;
@@ -535,10 +533,15 @@ OfxStatus multiThread(OfxThreadFunctionV1* function, unsigned int threads, void*
         return kOfxStatErrValue;
     }
     OfxTestHost* self = &host();
+    const OfxEffect* instance = tRenderInstance;
+    const RenderRequest* render = tRender;
     std::vector<std::thread> running;
     for (unsigned int i = 0; i < threads; ++i) {
+        // The threads work for the caller: its host and its render.
         running.emplace_back([=] {
             const CurrentOfxHost scope(self);
+            tRenderInstance = instance;
+            tRender = render;
             tThreadIndex = i;
             tSpawned = true;
             function(i, threads, argument);
@@ -727,12 +730,14 @@ const OfxMessageSuiteV2 kMessageSuiteV2 = {message, setPersistentMessage, clearP
 CurrentOfxHost::CurrentOfxHost(OfxTestHost* host) : previous_(tHost) { tHost = host; }
 CurrentOfxHost::~CurrentOfxHost() { tHost = previous_; }
 
-CurrentRender::CurrentRender(const OfxEffect& instance, const RenderRequest& request) : previous_(tRender) {
-    tRender = new RenderOnThread{&instance, &request};
+CurrentRender::CurrentRender(const OfxEffect& instance, const RenderRequest& request)
+    : previousInstance_(tRenderInstance), previousRequest_(tRender) {
+    tRenderInstance = &instance;
+    tRender = &request;
 }
 CurrentRender::~CurrentRender() {
-    delete tRender;
-    tRender = static_cast<const RenderOnThread*>(previous_);
+    tRenderInstance = previousInstance_;
+    tRender = previousRequest_;
 }
 
 const void* fetchOfxSuite(OfxPropertySetHandle hostProps, const char* name, int version) {

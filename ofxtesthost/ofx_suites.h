@@ -27,7 +27,8 @@ public:
     CurrentRender& operator=(const CurrentRender&) = delete;
 
 private:
-    const void* previous_;
+    const OfxEffect* previousInstance_;
+    const RenderRequest* previousRequest_;
 };
 
 // The host record's fetchSuite.

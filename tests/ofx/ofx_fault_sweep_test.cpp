@@ -1,9 +1,11 @@
 // Every host call of every action, failed once in turn: the action reports
-// a failing status instead of success, never crashes, and when the
-// instance is destroyed and the plug-in unloaded every image fetched has
-// been released and every block and mutex freed.
+// a failing status instead of success, tells the user why through the
+// message suite (where there is an effect to say it of), never crashes,
+// and when the instance is destroyed and the plug-in unloaded every image
+// fetched has been released and every block and mutex freed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -120,6 +122,9 @@ Outcome runAction(const Action& a, const OfxFaultPlan& faults) {
 // Calls with no status to fail.
 const std::set<std::string> kNoStatus = {"abort", "multiThreadIsSpawnedThread"};
 
+// A suite the plug-in can do without: it only tells the user about failures.
+bool optionalSuite(const std::string& key) { return key.rfind(kOfxMessageSuite, 0) == 0; }
+
 class OfxFaultSweep : public ::testing::TestWithParam<Action> {};
 
 TEST_P(OfxFaultSweep, EveryHostCallOfTheAction) {
@@ -141,8 +146,17 @@ TEST_P(OfxFaultSweep, EveryHostCallOfTheAction) {
             ADD_FAILURE() << where << ": " << e.what();
             continue;
         }
-        EXPECT_NE(failed.status, kOfxStatOK) << where;
-        EXPECT_NE(failed.status, kOfxStatReplyDefault) << where;
+        if (call == "fetchSuite" && optionalSuite(clean.ledger.suitesFetched.at(std::size_t(occurrence - 1)))) {
+            EXPECT_EQ(failed.status, kOfxStatOK) << where << ": the plug-in needs no message suite";
+        } else {
+            EXPECT_NE(failed.status, kOfxStatOK) << where;
+            EXPECT_NE(failed.status, kOfxStatReplyDefault) << where;
+            if (a.stage != Stage::kNothing) {
+                EXPECT_TRUE(std::any_of(failed.ledger.messages.begin(), failed.ledger.messages.end(),
+                                        [](const std::string& m) { return m.rfind(kOfxMessageError, 0) == 0; }))
+                    << where << ": no error message";
+            }
+        }
         EXPECT_EQ(failed.afterward.outstandingImages(), 0) << where;
         EXPECT_EQ(failed.afterward.outstandingMemory(), 0) << where;
         EXPECT_EQ(failed.afterward.outstandingMutexes(), 0) << where;

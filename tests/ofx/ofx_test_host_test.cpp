@@ -9,6 +9,7 @@
 #include <map>
 
 #include "ofxtesthost/ofx_test_host.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -118,12 +119,7 @@ TEST_P(OfxTestHostCatches, TheFaultOfTheBrokenBuild) {
     c.expectCaught(*probe);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, OfxTestHostCatches, ::testing::ValuesIn(kBroken),
-                         [](const ::testing::TestParamInfo<BrokenCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Faults, OfxTestHostCatches, ::testing::ValuesIn(kBroken), testing_support::CaseName{});
 
 TEST(OfxTestHost, InjectedFaultsBecomeFailingStatusesWithNothingHeld) {
     std::vector<std::string> calls;

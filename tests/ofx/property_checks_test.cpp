@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ofxtesthost/property_set.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -51,12 +52,7 @@ TEST_P(PropertyChecks, SetIsCheckedAgainstTheFacts) {
     EXPECT_EQ(set.has(c.property), c.status == kOfxStatOK);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, PropertyChecks, ::testing::ValuesIn(kSets),
-                         [](const ::testing::TestParamInfo<Call>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sets, PropertyChecks, ::testing::ValuesIn(kSets), testing_support::CaseName{});
 
 TEST(PropertyChecks, GetsAreCheckedAndAbsenceIsNoFault) {
     PropertySet image("image", false);
