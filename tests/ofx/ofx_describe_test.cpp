@@ -26,6 +26,8 @@ const OfxEffect& filterDescriptor(OfxTestHost& host) {
     return host.descriptor(kOfxImageEffectContextFilter);
 }
 
+std::set<std::string> asSet(const std::vector<std::string>& values) { return {values.begin(), values.end()}; }
+
 TEST(OfxDescribe, EffectFromTheIdentityInThreeContextsAtThreeDepths) {
     OfxTestHost host;
     EXPECT_EQ(host.pluginCount(), 1);
@@ -39,12 +41,10 @@ TEST(OfxDescribe, EffectFromTheIdentityInThreeContextsAtThreeDepths) {
     const PropertySet& p = effect.props;
     EXPECT_EQ(p.getString(kOfxPropLabel), kEffectIdentity.name);
     EXPECT_EQ(p.getString(kOfxImageEffectPluginPropGrouping), kEffectIdentity.category);
-    EXPECT_EQ(std::set<std::string>(p.strings(kOfxImageEffectPropSupportedContexts).begin(),
-                                    p.strings(kOfxImageEffectPropSupportedContexts).end()),
+    EXPECT_EQ(asSet(p.strings(kOfxImageEffectPropSupportedContexts)),
               (std::set<std::string>{kOfxImageEffectContextFilter, kOfxImageEffectContextGenerator,
                                      kOfxImageEffectContextGeneral}));
-    EXPECT_EQ(std::set<std::string>(p.strings(kOfxImageEffectPropSupportedPixelDepths).begin(),
-                                    p.strings(kOfxImageEffectPropSupportedPixelDepths).end()),
+    EXPECT_EQ(asSet(p.strings(kOfxImageEffectPropSupportedPixelDepths)),
               (std::set<std::string>{kOfxBitDepthByte, kOfxBitDepthShort, kOfxBitDepthFloat}));
     EXPECT_EQ(p.getString(kOfxImageEffectPluginRenderThreadSafety), kOfxImageEffectRenderFullySafe);
     // The filter: a source and an output of RGBA.
@@ -63,7 +63,9 @@ void expectParamOf(const OfxParam& param, int index) {
     const ParamSpec& spec = kParamTable[std::size_t(index)];
     const PropertySet& p = param.props;
     const std::string where = param.name;
-    EXPECT_EQ(p.getString(kOfxPropLabel), std::string(paramName(spec))) << where;
+    // An unnamed control (the button, one checkbox) is labelled with the text it shows.
+    const std::string name = paramName(spec);
+    EXPECT_EQ(p.getString(kOfxPropLabel), name.empty() ? std::string(paramExtraText(spec)) : name) << where;
     switch (spec.kind) {
         case PF_Param_FLOAT_SLIDER:
             EXPECT_EQ(param.type, kOfxParamTypeDouble) << where;
