@@ -44,7 +44,7 @@ void ofxRender(benchmark::State& state, int lines, PixelDepth depth) {
     request.source = source.get();
     request.window = layout.bounds;
     for (auto _ : state) {
-        if (instance->render(request) != kOfxStatOK) state.SkipWithError("render failed");
+        if (instance->renderAction(request) != kOfxStatOK) state.SkipWithError("render failed");
         benchmark::DoNotOptimize(output.data());
     }
 }

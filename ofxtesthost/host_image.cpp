@@ -106,8 +106,15 @@ bool HostImage::guardsIntact() const {
 }
 
 std::uint64_t HostImage::checksum() const {
-    std::uint64_t sum = 1469598103934665603ull;  // FNV-1a over every byte, guards included
-    for (std::uint8_t b : storage_) sum = (sum ^ b) * 1099511628211ull;
+    // FNV-1a over 8-byte words (the storage's tail byte by byte), guards included.
+    std::uint64_t sum = 1469598103934665603ull;
+    std::size_t i = 0;
+    for (; i + 8 <= storage_.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, storage_.data() + i, 8);
+        sum = (sum ^ word) * 1099511628211ull;
+    }
+    for (; i < storage_.size(); ++i) sum = (sum ^ storage_[i]) * 1099511628211ull;
     return sum;
 }
 

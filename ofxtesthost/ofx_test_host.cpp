@@ -482,7 +482,7 @@ OfxStatus OfxInstance::regionOfDefinition(double scale, OfxRectD* region) {
     return status;
 }
 
-OfxStatus OfxInstance::render(const RenderRequest& request) {
+OfxStatus OfxInstance::renderAction(const RenderRequest& request) {
     PropertySet in("arguments of render", false);
     in.setDouble(kOfxPropTime, request.time);
     in.setString(kOfxImageEffectPropFieldToRender, request.field);
@@ -493,12 +493,13 @@ OfxStatus OfxInstance::render(const RenderRequest& request) {
     in.setInt(kOfxImageEffectPropInteractiveRenderStatus, 0);
     in.setInt(kOfxImageEffectPropRenderQualityDraft, 0);
     in.setString(kOfxImageEffectPropThumbnailRender, "false");
+    const CurrentRender render(effect_, request);
+    return host_.send(kOfxImageEffectActionRender, handleOf<OfxImageEffectHandle>(&effect_), &in, nullptr);
+}
+
+OfxStatus OfxInstance::render(const RenderRequest& request) {
     const std::uint64_t sourceBefore = request.source ? request.source->checksum() : 0;
-    OfxStatus status;
-    {
-        const CurrentRender render(effect_, request);
-        status = host_.send(kOfxImageEffectActionRender, handleOf<OfxImageEffectHandle>(&effect_), &in, nullptr);
-    }
+    const OfxStatus status = renderAction(request);
     // A host would be corrupted by either; no test may pass over it.
     if (request.output && !request.output->guardsIntact()) {
         throw std::logic_error("the render wrote outside the output image's pixels");

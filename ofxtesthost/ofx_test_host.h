@@ -77,6 +77,9 @@ public:
     // arguments). Throws std::logic_error when the render wrote outside
     // the output image's pixels or into the source image.
     OfxStatus render(const RenderRequest& request);
+    // The render action alone, as a host sends it: no checks of the images
+    // around it, for timing (thread-safe).
+    OfxStatus renderAction(const RenderRequest& request);
     // An action with no arguments beyond the instance (purge caches,
     // begin and end sequence render with their arguments filled in).
     OfxStatus action(const char* action, PropertySet* in = nullptr, PropertySet* out = nullptr);
