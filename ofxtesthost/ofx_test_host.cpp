@@ -29,6 +29,8 @@ OfxRectD projectExtent(const ProjectSetup& project) {
 }
 
 OfxRectI projectPixels(const ProjectSetup& project, double scale) {
+    // A scale no host would send (the fuzzer's) gives an empty region.
+    if (!(scale > 0 && scale <= 1e3)) return {0, 0, 0, 0};
     return {int(std::floor(project.originX * scale)), int(std::floor(project.originY * scale)),
             int(std::ceil((project.originX + project.width) * scale)),
             int(std::ceil((project.originY + project.height) * scale))};

@@ -26,7 +26,8 @@ std::string defaultOfxPluginPath();
 
 // The project's extent in canonical coordinates.
 OfxRectD projectExtent(const ProjectSetup& project);
-// The project's pixels at a render scale: its extent scaled, rounded out.
+// The project's pixels at a render scale: its extent scaled, rounded out
+// (empty for a scale that is not a positive number up to 1000).
 OfxRectI projectPixels(const ProjectSetup& project, double scale);
 
 // One render: the images the clips give (borrowed; source may be null for
