@@ -1,5 +1,6 @@
 #include "ofx/controls_sync.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "controls/param_table.h"
@@ -92,19 +93,28 @@ int indexOfName(const std::string& name) {
     return 0;
 }
 
-// The module's reaction to the control at changed (none when 0), then its
-// interface update, on the values at time (the current ones without), and
-// their outcome written to the host.
+// What the compositing host sends when: the interface update applies the
+// rules of Mode, the user-changed command reacts to one control.
+constexpr int kInterfaceUpdate = 0;
+
+// The module's commands in order (kInterfaceUpdate, or the position of a
+// control the user changed) on the values at time (the current ones
+// without), and their outcome written to the host.
 void applyRules(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data,
-                std::optional<OfxTime> time, int changed) {
+                std::optional<OfxTime> time, std::initializer_list<int> commands) {
     ParamArray params = currentValues(suites, data, time);
     const double curvature = params[kCurvature].u.fs_d.value;
     // The module marks the colours it exchanged; the marks share their field
     // with the identifiers, which nothing here reads.
     params[kGradientStartColor].uu.change_flags = 0;
     params[kGradientEndColor].uu.change_flags = 0;
-    if (changed != 0) checkModule(userChangedInProcess(params, changed, data.hidden), "the reaction to a changed control");
-    checkModule(updateControlsInProcess(params, data.hidden), "the interface update");
+    for (const int command : commands) {
+        if (command == kInterfaceUpdate) {
+            checkModule(updateControlsInProcess(params, data.hidden), "the interface update");
+        } else {
+            checkModule(userChangedInProcess(params, command, data.hidden), "the reaction to a changed control");
+        }
+    }
     if (params[kGradientStartColor].uu.change_flags == PF_ChangeFlag_CHANGED_VALUE &&
         params[kGradientEndColor].uu.change_flags == PF_ChangeFlag_CHANGED_VALUE) {
         swapColors(suites, instance, data, time.value_or(0.0));
@@ -116,15 +126,23 @@ void applyRules(const HostSuites& suites, OfxImageEffectHandle instance, Instanc
 }  // namespace
 
 void showNewInstanceControls(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data) {
-    data.hidden = HiddenFlags{};  // a fresh effect shows everything
-    applyRules(suites, instance, data, std::nullopt, 0);
+    // No flags are saved with an OpenFX project: a new instance shows what
+    // the compositing host shows once the effect's saved values were set
+    // by hand, its interface update and each reacting control's change.
+    data.hidden = HiddenFlags{};
+    applyRules(suites, instance, data, std::nullopt,
+               {kInterfaceUpdate, kUniformCurvature, kGradientType, kSymmetrical});
 }
 
 void userChangedControl(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data,
                         const std::string& name, OfxTime time) {
-    if (const int index = indexOfName(name)) applyRules(suites, instance, data, time, index);
+    const int index = indexOfName(name);
+    if (index == 0) return;
+    // Mode's rules are the interface update's; every other control's
+    // reaction (if it has one) is the user-changed command's.
+    applyRules(suites, instance, data, time, {index == kMode ? kInterfaceUpdate : index});
 }
 
 void timeChangedControls(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data, OfxTime time) {
-    applyRules(suites, instance, data, time, 0);
+    applyRules(suites, instance, data, time, {kInterfaceUpdate});
 }
