@@ -21,7 +21,9 @@ ParamArray currentValues(const HostSuites& suites, const InstanceData& data, std
 }
 
 void checkModule(PF_Err err, const char* what) {
-    if (err != PF_Err_NONE) throw OfxFailure(kOfxStatFailed, std::string(what) + " failed (error " + std::to_string(err) + ")");
+    if (err != PF_Err_NONE) {
+        throw OfxFailure(kOfxStatFailed, std::string(what) + " failed (error " + std::to_string(err) + ")");
+    }
 }
 
 PropertySet paramProps(const HostSuites& suites, const InstanceData& data, int index) {

@@ -31,7 +31,8 @@ double unitAlpha(double a) { return a > 0.0 ? std::min(a, 1.0) : 0.0; }
 }  // namespace
 
 FetchedImage::FetchedImage(const HostSuites& suites, OfxImageClipHandle clip, OfxTime time) : held_{suites} {
-    checkStatus(suites.effects->clipGetImage(clip, time, nullptr, &held_.handle), "the host has no image for the frame");
+    checkStatus(suites.effects->clipGetImage(clip, time, nullptr, &held_.handle),
+                "the host has no image for the frame");
     if (!held_.handle) throw OfxFailure(kOfxStatFailed, "the host has no image for the frame");
     const PropertySet props(suites.props, held_.handle);
     const std::string components = props.getString(kOfxImageEffectPropComponents);
