@@ -33,7 +33,9 @@ PropertySet paramProps(const HostSuites& suites, const InstanceData& data, int i
     return PropertySet(suites.props, props);
 }
 
-// Hidden by its own flag or by a group around it.
+// Hidden by its own flag or by a group around it: hosts differ in whether
+// a secret group hides what it holds, so what it holds is made secret too,
+// as the compositing host hides a hidden group's controls with it.
 bool hiddenInHost(const HiddenFlags& hidden, int index) {
     for (int i = index; i != 0; i = enclosingGroup(i)) {
         if (hidden[std::size_t(i)]) return true;
