@@ -54,4 +54,5 @@ if cmp -s "$run/wine/random.raw" "$run/linux/random.raw"; then
     exit 1
 fi
 echo "Random order: the Windows module shows the Windows C library's permutation"
+windows/ofx-check.sh
 echo "Veltrace.aex: $(stat -c %s "$aex") bytes; built and checked in $(( $(date +%s) - start )) s"
