@@ -97,8 +97,8 @@ int indexOfName(const std::string& name) {
     return 0;
 }
 
-// What the compositing host sends when: the interface update applies the
-// rules of Mode, the user-changed command reacts to one control.
+// The interface update applies the rules of Mode; the user-changed
+// command reacts to the one control changed.
 constexpr int kInterfaceUpdate = 0;
 
 // The module's commands in order (kInterfaceUpdate, or the position of a
@@ -130,21 +130,15 @@ void applyRules(const HostSuites& suites, OfxImageEffectHandle instance, Instanc
 }  // namespace
 
 void showNewInstanceControls(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data) {
-    // No flags are saved with an OpenFX project: a new instance shows what
-    // the compositing host shows once the effect's saved values were set
-    // by hand, its interface update and each reacting control's change.
-    data.hidden = HiddenFlags{};
-    applyRules(suites, instance, data, std::nullopt,
-               {kInterfaceUpdate, kUniformCurvature, kGradientType, kSymmetrical});
+    data.hidden = HiddenFlags{};  // a freshly applied effect shows everything
+    applyRules(suites, instance, data, std::nullopt, {kInterfaceUpdate});
 }
 
 void userChangedControl(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data,
                         const std::string& name, OfxTime time) {
-    const int index = indexOfName(name);
-    if (index == 0) return;
-    // Mode's rules are the interface update's; every other control's
-    // reaction (if it has one) is the user-changed command's.
-    applyRules(suites, instance, data, time, {index == kMode ? kInterfaceUpdate : index});
+    // The control's own reaction (Mode and most controls have none), then
+    // the interface update the compositing host sends after a change.
+    if (const int index = indexOfName(name)) applyRules(suites, instance, data, time, {index, kInterfaceUpdate});
 }
 
 void timeChangedControls(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data, OfxTime time) {

@@ -10,15 +10,13 @@
 #include "ofx/host_suites.h"
 #include "ofx/instance_data.h"
 
-// A new instance: the interface update, then the reactions of Uniform
-// Curvature, Gradient Type and Symmetrical to their values, as the
-// compositing host shows the effect once they were set. Throws OfxFailure.
+// A new instance: as the compositing host shows a freshly applied effect,
+// after its interface update. Throws OfxFailure.
 void showNewInstanceControls(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data);
 
-// The user changed the control named name at time: for Mode the module's
-// interface update, for any other control its user-changed reaction. A
-// name that is none of the plug-in's parameters changes nothing. Throws
-// OfxFailure.
+// The user changed the control named name at time: the module's reaction
+// to that control, then its interface update. A name that is none of the
+// plug-in's parameters changes nothing. Throws OfxFailure.
 void userChangedControl(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data,
                         const std::string& name, OfxTime time);
 
