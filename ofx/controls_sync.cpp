@@ -1,5 +1,6 @@
 #include "ofx/controls_sync.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "controls/param_table.h"
@@ -20,7 +21,9 @@ ParamArray currentValues(const HostSuites& suites, const InstanceData& data, std
 }
 
 void checkModule(PF_Err err, const char* what) {
-    if (err != PF_Err_NONE) throw OfxFailure(kOfxStatFailed, std::string(what) + " failed (error " + std::to_string(err) + ")");
+    if (err != PF_Err_NONE) {
+        throw OfxFailure(kOfxStatFailed, std::string(what) + " failed (error " + std::to_string(err) + ")");
+    }
 }
 
 PropertySet paramProps(const HostSuites& suites, const InstanceData& data, int index) {
@@ -30,7 +33,9 @@ PropertySet paramProps(const HostSuites& suites, const InstanceData& data, int i
     return PropertySet(suites.props, props);
 }
 
-// Hidden by its own flag or by a group around it.
+// Hidden by its own flag or by a group around it: hosts differ in whether
+// a secret group hides what it holds, so what it holds is made secret too,
+// as the compositing host hides a hidden group's controls with it.
 bool hiddenInHost(const HiddenFlags& hidden, int index) {
     for (int i = index; i != 0; i = enclosingGroup(i)) {
         if (hidden[std::size_t(i)]) return true;
@@ -92,19 +97,28 @@ int indexOfName(const std::string& name) {
     return 0;
 }
 
-// The module's reaction to the control at changed (none when 0), then its
-// interface update, on the values at time (the current ones without), and
-// their outcome written to the host.
+// The interface update applies the rules of Mode; the user-changed
+// command reacts to the one control changed.
+constexpr int kInterfaceUpdate = 0;
+
+// The module's commands in order (kInterfaceUpdate, or the position of a
+// control the user changed) on the values at time (the current ones
+// without), and their outcome written to the host.
 void applyRules(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data,
-                std::optional<OfxTime> time, int changed) {
+                std::optional<OfxTime> time, std::initializer_list<int> commands) {
     ParamArray params = currentValues(suites, data, time);
     const double curvature = params[kCurvature].u.fs_d.value;
     // The module marks the colours it exchanged; the marks share their field
     // with the identifiers, which nothing here reads.
     params[kGradientStartColor].uu.change_flags = 0;
     params[kGradientEndColor].uu.change_flags = 0;
-    if (changed != 0) checkModule(userChangedInProcess(params, changed, data.hidden), "the reaction to a changed control");
-    checkModule(updateControlsInProcess(params, data.hidden), "the interface update");
+    for (const int command : commands) {
+        if (command == kInterfaceUpdate) {
+            checkModule(updateControlsInProcess(params, data.hidden), "the interface update");
+        } else {
+            checkModule(userChangedInProcess(params, command, data.hidden), "the reaction to a changed control");
+        }
+    }
     if (params[kGradientStartColor].uu.change_flags == PF_ChangeFlag_CHANGED_VALUE &&
         params[kGradientEndColor].uu.change_flags == PF_ChangeFlag_CHANGED_VALUE) {
         swapColors(suites, instance, data, time.value_or(0.0));
@@ -116,15 +130,17 @@ void applyRules(const HostSuites& suites, OfxImageEffectHandle instance, Instanc
 }  // namespace
 
 void showNewInstanceControls(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data) {
-    data.hidden = HiddenFlags{};  // a fresh effect shows everything
-    applyRules(suites, instance, data, std::nullopt, 0);
+    data.hidden = HiddenFlags{};  // a freshly applied effect shows everything
+    applyRules(suites, instance, data, std::nullopt, {kInterfaceUpdate});
 }
 
 void userChangedControl(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data,
                         const std::string& name, OfxTime time) {
-    if (const int index = indexOfName(name)) applyRules(suites, instance, data, time, index);
+    // The control's own reaction (Mode and most controls have none), then
+    // the interface update the compositing host sends after a change.
+    if (const int index = indexOfName(name)) applyRules(suites, instance, data, time, {index, kInterfaceUpdate});
 }
 
 void timeChangedControls(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data, OfxTime time) {
-    applyRules(suites, instance, data, time, 0);
+    applyRules(suites, instance, data, time, {kInterfaceUpdate});
 }

@@ -11,7 +11,7 @@
 #include "ofx/instance_data.h"
 
 // A new instance: as the compositing host shows a freshly applied effect,
-// then its interface update. Throws OfxFailure.
+// after its interface update. Throws OfxFailure.
 void showNewInstanceControls(const HostSuites& suites, OfxImageEffectHandle instance, InstanceData& data);
 
 // The user changed the control named name at time: the module's reaction

@@ -10,7 +10,8 @@ namespace {
 
 void defineClip(const HostSuites& suites, OfxImageEffectHandle descriptor, const char* name) {
     OfxPropertySetHandle handle = nullptr;
-    checkStatus(suites.effects->clipDefine(descriptor, name, &handle), (std::string("cannot define the clip ") + name).c_str());
+    checkStatus(suites.effects->clipDefine(descriptor, name, &handle),
+                (std::string("cannot define the clip ") + name).c_str());
     if (!handle) throw OfxFailure(kOfxStatErrBadHandle, std::string("no properties for the clip ") + name);
     const PropertySet clip(suites.props, handle);
     clip.setString(kOfxImageEffectPropSupportedComponents, kOfxImageComponentRGBA);

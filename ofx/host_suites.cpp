@@ -25,7 +25,6 @@ void loadHostSuites() {
     suites.props = fetch<OfxPropertySuiteV1>(kOfxPropertySuite, 1);
     suites.effects = fetch<OfxImageEffectSuiteV1>(kOfxImageEffectSuite, 1);
     suites.params = fetch<OfxParameterSuiteV1>(kOfxParameterSuite, 1);
-    suites.message = fetch<OfxMessageSuiteV1>(kOfxMessageSuite, 1);
     if (!suites.props || !suites.effects || !suites.params) {
         throw OfxFailure(kOfxStatErrMissingHostFeature, "the host lacks the property, image effect or parameter suite");
     }
@@ -36,6 +35,10 @@ void loadHostSuites() {
 void unloadHostSuites() {
     gSuites = HostSuites{};
     gLoaded = false;
+}
+
+const OfxMessageSuiteV1* messageSuite() {
+    return gHost && gHost->fetchSuite ? fetch<OfxMessageSuiteV1>(kOfxMessageSuite, 1) : nullptr;
 }
 
 const HostSuites& hostSuites() {

@@ -1,7 +1,6 @@
 // The host and the suites the plug-in calls, fetched once when the host
-// loads the plug-in and read by every action after. The property, image
-// effect and parameter suites are required; the message suite is used when
-// the host has one.
+// loads the plug-in and read by every action after; and the message suite,
+// fetched only to tell the user of a failure.
 #pragma once
 
 #include "ofx/property_set.h"
@@ -11,7 +10,6 @@ struct HostSuites {
     const OfxPropertySuiteV1* props = nullptr;
     const OfxImageEffectSuiteV1* effects = nullptr;
     const OfxParameterSuiteV1* params = nullptr;
-    const OfxMessageSuiteV1* message = nullptr;  // may stay null
 };
 
 // Keeps the host record the host hands over before any action (borrowed:
@@ -29,6 +27,10 @@ void unloadHostSuites();
 // The suites of the load action. Throws OfxFailure(kOfxStatErrMissingHostFeature)
 // before the load action or after unload.
 const HostSuites& hostSuites();
+
+// The host's message suite, or null when it has none (or the plug-in was
+// not given a host record).
+const OfxMessageSuiteV1* messageSuite();
 
 // The property set of an effect descriptor or instance. Throws OfxFailure
 // when the host has none for it.

@@ -30,10 +30,11 @@ double unitAlpha(double a) { return a > 0.0 ? std::min(a, 1.0) : 0.0; }
 
 }  // namespace
 
-FetchedImage::FetchedImage(const HostSuites& suites, OfxImageClipHandle clip, OfxTime time) : suites_(suites) {
-    checkStatus(suites.effects->clipGetImage(clip, time, nullptr, &handle_), "the host has no image for the frame");
-    if (!handle_) throw OfxFailure(kOfxStatFailed, "the host has no image for the frame");
-    const PropertySet props(suites.props, handle_);
+FetchedImage::FetchedImage(const HostSuites& suites, OfxImageClipHandle clip, OfxTime time) : held_{suites} {
+    checkStatus(suites.effects->clipGetImage(clip, time, nullptr, &held_.handle),
+                "the host has no image for the frame");
+    if (!held_.handle) throw OfxFailure(kOfxStatFailed, "the host has no image for the frame");
+    const PropertySet props(suites.props, held_.handle);
     const std::string components = props.getString(kOfxImageEffectPropComponents);
     if (components != kOfxImageComponentRGBA) {
         throw OfxFailure(kOfxStatErrImageFormat, "an image of components " + components + ": only RGBA is drawn");
@@ -49,14 +50,15 @@ FetchedImage::FetchedImage(const HostSuites& suites, OfxImageClipHandle clip, Of
     if (!view_.data && !empty) throw OfxFailure(kOfxStatFailed, "an image without pixel data");
 }
 
-FetchedImage::~FetchedImage() {
-    if (handle_) suites_.effects->clipReleaseImage(handle_);  // unwinding: the first failure is reported
+FetchedImage::Held::~Held() {
+    // Only while a failure unwinds, which is the one reported.
+    if (handle) suites.effects->clipReleaseImage(handle);
 }
 
 void FetchedImage::release() {
-    OfxPropertySetHandle handle = handle_;
-    handle_ = nullptr;
-    if (handle) checkStatus(suites_.effects->clipReleaseImage(handle), "cannot release an image");
+    OfxPropertySetHandle handle = held_.handle;
+    held_.handle = nullptr;
+    if (handle) checkStatus(held_.suites.effects->clipReleaseImage(handle), "cannot release an image");
 }
 
 PF_Pixel readByte(const ImageView& image, int x, int y) {

@@ -30,7 +30,6 @@ public:
     // none (kOfxStatFailed), or gives one that is not RGBA at 8 bits, 16 bits
     // or float (kOfxStatErrImageFormat) or without data.
     FetchedImage(const HostSuites& suites, OfxImageClipHandle clip, OfxTime time);
-    ~FetchedImage();
     FetchedImage(const FetchedImage&) = delete;
     FetchedImage& operator=(const FetchedImage&) = delete;
 
@@ -41,8 +40,14 @@ public:
     void release();
 
 private:
-    const HostSuites& suites_;
-    OfxPropertySetHandle handle_ = nullptr;
+    // The host's image, given back when the holder goes: also when the
+    // constructor throws after the host handed it over.
+    struct Held {
+        const HostSuites& suites;
+        OfxPropertySetHandle handle = nullptr;
+        ~Held();
+    };
+    Held held_;
     ImageView view_;
 };
 

@@ -67,6 +67,9 @@ OfxStatus instanceAction(const char* action, OfxImageEffectHandle effect, OfxPro
         }
         return kOfxStatOK;
     }
+    if (is(action, kOfxActionBeginInstanceChanged) || is(action, kOfxActionEndInstanceChanged)) {
+        return kOfxStatOK;  // each change is handled on its own
+    }
     if (is(action, kOfxImageEffectActionGetClipPreferences)) {
         // The module draws straight colour and composites in straight
         // alpha: saying so keeps the output's bytes the module's.
@@ -102,14 +105,10 @@ OfxStatus dispatch(const char* action, const void* handle, OfxPropertySetHandle 
 // Tells the user why an action failed, where the host can show it. The
 // message's own status changes nothing: the action fails either way.
 void tellUser(const void* handle, const char* what) noexcept {
-    try {
-        const HostSuites& suites = hostSuites();
-        if (suites.message && handle) {
-            static_cast<void>(suites.message->message(const_cast<void*>(handle), kOfxMessageError, "veltrace.failure",
-                                                      "Veltrace: %s", what));
-        }
-    } catch (...) {
-        // Not loaded: no message suite to tell it with.
+    const OfxMessageSuiteV1* message = messageSuite();
+    if (message && handle) {
+        static_cast<void>(message->message(const_cast<void*>(handle), kOfxMessageError, "veltrace.failure",
+                                           "Veltrace: %s", what));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +21,8 @@ void setFramePoint(const HostSuites& suites, const InstanceData& data, const Fra
                    OfxTime time, ParamArray& params) {
     const OfxPointD p = framePixelOf(geometry, readPoint(suites, data.params, index, time));
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e9 || std::fabs(p.y) > 1e9) {
-        throw OfxFailure(kOfxStatErrValue, index == kStart ? "Start is not a usable position" : "End is not a usable position");
+        throw OfxFailure(kOfxStatErrValue,
+                         index == kStart ? "Start is not a usable position" : "End is not a usable position");
     }
     params.setPoint(index, p.x, p.y);
 }
@@ -91,7 +91,8 @@ void renderFrameAction(const HostSuites& suites, const InstanceData& data, const
         layerPixels.resize(w * h);
         fillLayer(source->view(), geometry, layerPixels);
     }
-    const PF_EffectWorld layer = worldOf(layerPixels.empty() ? nullptr : layerPixels.data(), int(w), int(h), int(w) * 4);
+    const PF_EffectWorld layer =
+        worldOf(layerPixels.empty() ? nullptr : layerPixels.data(), int(w), int(h), int(w) * 4);
     PF_EffectWorld world = worldOf(drawn.data(), int(w), int(h), int(w) * 4);
     if (const PF_Err err = renderInProcess(params, layer, world, moduleScaleOf(scale))) {
         throw OfxFailure(kOfxStatFailed, "the drawing failed (error " + std::to_string(err) + ")");

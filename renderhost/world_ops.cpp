@@ -9,9 +9,10 @@ namespace {
 
 // Straight-alpha "behind" on 8-bit pixels, rounded to the nearest byte.
 PF_Pixel behind(const PF_Pixel& front, const PF_Pixel& back) {
-    const StraightPixel p = behindStraight({double(front.red), double(front.green), double(front.blue), double(front.alpha)},
-                                           {double(back.red), double(back.green), double(back.blue), double(back.alpha)},
-                                           255.0);
+    const auto straight = [](const PF_Pixel& c) {
+        return StraightPixel{double(c.red), double(c.green), double(c.blue), double(c.alpha)};
+    };
+    const StraightPixel p = behindStraight(straight(front), straight(back), 255.0);
     const auto byte = [](double v) { return static_cast<A_u_char>(std::lround(v)); };
     return PF_Pixel{byte(p.alpha), byte(p.red), byte(p.green), byte(p.blue)};
 }
