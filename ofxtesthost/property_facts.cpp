@@ -1,6 +1,5 @@
 #include "ofxtesthost/property_facts.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
