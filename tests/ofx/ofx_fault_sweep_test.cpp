@@ -49,6 +49,10 @@ struct Action {
     PixelDepth depth;
     std::function<void(OfxInstance&)> set;  // values before the instance is created
     std::function<OfxStatus(Session&)> run;
+    // Calls not failed: those a plug-in cannot do without to free what it
+    // holds (a host that will not hand back the instance's own pointer in
+    // destroy leaves the plug-in no way to free what it points to).
+    std::set<std::string> unrecoverable = {};
 };
 
 void nothing(OfxInstance&) {}
@@ -81,7 +85,7 @@ const Action kActions[] = {
     {"render generator 16-bit", Stage::kInstance, kOfxImageEffectContextGenerator, PixelDepth::kShort, nothing,
      [](Session& s) { return s.render(); }},
     {"destroy instance", Stage::kInstance, kOfxImageEffectContextFilter, PixelDepth::kByte, nothing,
-     [](Session& s) { return s.instance->destroy(); }},
+     [](Session& s) { return s.instance->destroy(); }, {"getPropertySet", "propGetPointer"}},
 };
 
 void PrintTo(const Action& a, std::ostream* out) { *out << a.name; }
@@ -136,7 +140,7 @@ TEST_P(OfxFaultSweep, EveryHostCallOfTheAction) {
     for (std::size_t step = 0; step < clean.ledger.sequence.size(); ++step) {
         const std::string call = clean.ledger.sequence[step];
         const int occurrence = ++seen[call];
-        if (kNoStatus.count(call)) continue;
+        if (kNoStatus.count(call) || a.unrecoverable.count(call)) continue;
         const std::string where = std::string(a.name) + ", call " + std::to_string(step) + " " + call + " #" +
                                   std::to_string(occurrence);
         Outcome failed;
