@@ -21,6 +21,7 @@
 #include "cli/sequence.h"
 #include "cli/value_notes.h"
 #include "controls/param_table.h"
+#include "paramtext/ofx_identifiers.h"
 #include "paramtext/param_names.h"
 #include "paramtext/usage_error.h"
 #include "resources/effect_identity.h"
@@ -160,6 +161,9 @@ nlohmann::json paramJson(int index, const PF_ParamDef& def) {
                        {"spelling", paramSpelling(index)},
                        {"kind", paramKindName(def.param_type)},
                        {"id", def.uu.id}};
+    // The OpenFX plug-in's identifier; null for Create Nulls, which it lacks.
+    const std::string ofx = ofxParamIdentifier(index);
+    row["ofx"] = ofx.empty() ? nlohmann::json() : nlohmann::json(ofx);
     const std::string value = formatParamValue(def);
     if (!value.empty()) row["default"] = value;
     if (def.param_type == PF_Param_FLOAT_SLIDER) row["valid"] = {def.u.fs_d.valid_min, def.u.fs_d.valid_max};
@@ -186,8 +190,8 @@ std::string listParams(bool json, const FrameOptions& options) {
         std::snprintf(buffer, sizeof buffer, format, values...);
         return std::string(buffer);
     };
-    std::string table = line("%-5s %-36s %-9s %-24s %-18s %s\n", "index", "name", "kind",
-                             valuesGiven ? "value" : "default", "valid", "id");
+    std::string table = line("%-5s %-36s %-9s %-24s %-18s %-4s %s\n", "index", "name", "kind",
+                             valuesGiven ? "value" : "default", "valid", "id", "ofx");
     for (const auto& row : rows) {
         // Ranges as the control shows them, in the syntax --set reads.
         std::string valid;
@@ -195,10 +199,11 @@ std::string listParams(bool json, const FrameOptions& options) {
             valid = formatNumber(row["valid"][0].get<double>()) + " .. " + formatNumber(row["valid"][1].get<double>());
         }
         if (row.contains("choices")) valid = row["choices"].get<std::string>();
-        table += line("%-5d %-36s %-9s %-24s %-18s %d", row["index"].get<int>(),
+        const std::string ofx = row["ofx"].is_string() ? row["ofx"].get<std::string>() : "-";
+        table += line("%-5d %-36s %-9s %-24s %-18s %-4d %s", row["index"].get<int>(),
                       row["spelling"].get<std::string>().c_str(), row["kind"].get<std::string>().c_str(),
                       row.value(valuesGiven ? "value" : "default", std::string()).c_str(), valid.c_str(),
-                      row["id"].get<int>());
+                      row["id"].get<int>(), ofx.c_str());
         if (row.contains("hidden")) table += "  hidden " + row["hidden"].get<std::string>();
         table += "\n";
     }

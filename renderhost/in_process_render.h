@@ -5,10 +5,9 @@
 // module host does, so their frames equal `veltrace render`'s byte for byte.
 #pragma once
 
-#include <functional>
-
 #include "engine/drawn_box.h"
 #include "hostsupport/host_sdk.h"
+#include "renderhost/in_process_suites.h"
 #include "renderhost/param_array.h"
 
 // How much smaller than full resolution the frame is rendered, per axis,
@@ -29,10 +28,6 @@ struct RenderScale {
 // code (no exception leaves it).
 PF_Err renderInProcess(ParamArray& params, const PF_EffectWorld& layer, PF_EffectWorld& output,
                        RenderScale scale = {});
-
-// Makes the input layer's pixels inside box (frame pixels, within the
-// frame) ready to be read; called from the rendering thread.
-using LayerInBox = std::function<void(const PixelBox& box)>;
 
 // renderInProcess for a front-end that keeps the frame outside the drawn
 // box itself, so that a frame costs its drawing rather than its size.

@@ -19,7 +19,7 @@ inline std::uint32_t shownThrough(std::uint32_t word, int alphaShift) {
 static_assert(std::endian::native == std::endian::little);
 constexpr int kWorldAlphaShift = 0;  // PF_Pixel: alpha is its first byte
 
-// Straight-alpha "behind": the front pixel stays in front of the back one.
+// Straight-alpha "behind" on 8-bit pixels, rounded to the nearest byte.
 PF_Pixel behind(const PF_Pixel& front, const PF_Pixel& back) {
     // An opaque front hides the back, and a transparent one shows it as it
     // is: the blend below gives exactly these bytes (its quotients round
@@ -29,18 +29,24 @@ PF_Pixel behind(const PF_Pixel& front, const PF_Pixel& back) {
     if (front.alpha == 0) {
         return std::bit_cast<PF_Pixel>(shownThrough(std::bit_cast<std::uint32_t>(back), kWorldAlphaShift));
     }
-    const double af = front.alpha / 255.0;
-    const double ab = back.alpha / 255.0 * (1.0 - af);
-    const double a = af + ab;
-    if (a <= 0.0) return PF_Pixel{0, 0, 0, 0};
-    auto mix = [&](A_u_char f, A_u_char b) {
-        return static_cast<A_u_char>(std::lround((f * af + b * ab) / a));
+    const auto straight = [](const PF_Pixel& c) {
+        return StraightPixel{double(c.red), double(c.green), double(c.blue), double(c.alpha)};
     };
-    return PF_Pixel{static_cast<A_u_char>(std::lround(a * 255.0)), mix(front.red, back.red),
-                    mix(front.green, back.green), mix(front.blue, back.blue)};
+    const StraightPixel p = behindStraight(straight(front), straight(back), 255.0);
+    const auto byte = [](double v) { return static_cast<A_u_char>(std::lround(v)); };
+    return PF_Pixel{byte(p.alpha), byte(p.red), byte(p.green), byte(p.blue)};
 }
 
 }  // namespace
+
+StraightPixel behindStraight(const StraightPixel& front, const StraightPixel& back, double full) {
+    const double af = front.alpha / full;
+    const double ab = back.alpha / full * (1.0 - af);
+    const double a = af + ab;
+    if (a <= 0.0) return StraightPixel{0, 0, 0, 0};
+    auto mix = [&](double f, double b) { return (f * af + b * ab) / a; };
+    return StraightPixel{mix(front.red, back.red), mix(front.green, back.green), mix(front.blue, back.blue), a * full};
+}
 
 void fillWorldRect(PF_EffectWorld& world, const PF_Pixel* color, const PF_Rect* rect) {
     const PF_Pixel value = color ? *color : PF_Pixel{0, 0, 0, 0};

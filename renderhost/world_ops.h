@@ -9,6 +9,17 @@
 
 #include <AE_Effect.h>
 
+// One straight-alpha pixel with channels from 0 to a full scale (255 for
+// 8-bit, 65535 for 16-bit, 1 for float).
+struct StraightPixel {
+    double red, green, blue, alpha;
+};
+
+// The "behind" formula of compositeBehind on any scale: front stays in
+// front of back, back shows through where front is not opaque. Channels
+// come back unrounded, from 0 to full; a result of alpha 0 is all zeros.
+StraightPixel behindStraight(const StraightPixel& front, const StraightPixel& back, double full);
+
 // Fills rect of world (the whole world when null) with color (transparent
 // black when null); the part outside the world is ignored.
 void fillWorldRect(PF_EffectWorld& world, const PF_Pixel* color, const PF_Rect* rect);

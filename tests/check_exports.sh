@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# The module must export exactly its two entry points.
+# A plug-in binary must export exactly its entry points: check_exports.sh
+# FILE [NAME...], by default the module's two.
 set -euo pipefail
-exports=$(nm -D --defined-only "$1" | awk '{print $3}' | sort | tr '\n' ' ')
-expected="EffectMain PluginDataEntryFunction "
+file=$1
+shift
+names=("$@")
+[ ${#names[@]} -gt 0 ] || names=(EffectMain PluginDataEntryFunction)
+exports=$(nm -D --defined-only "$file" | awk '{print $3}' | sort | tr '\n' ' ')
+expected=$(printf '%s\n' "${names[@]}" | sort | tr '\n' ' ')
 if [ "$exports" != "$expected" ]; then
     echo "exported: $exports"
     echo "expected: $expected"

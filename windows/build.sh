@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds build/windows/host/Veltrace.aex, the Windows x64 module, from this
-# tree with Debian's mingw-w64, and checks it on this machine: as a PE file
-# (exports, imports, PIPL resource), then under wine against the Linux
-# module (the default frame byte for byte; the Random order as the Windows
-# C library deals it).
+# Builds build/windows/host/Veltrace.aex, the Windows x64 module, and
+# build/windows/ofx/Veltrace.ofx.bundle/Contents/Win64/Veltrace.ofx, the
+# OpenFX plug-in, from this tree with Debian's mingw-w64, and checks them on
+# this machine: both as PE files (exports, imports; the module's PIPL
+# resource), then the module under wine against the Linux module (the
+# default frame byte for byte; the Random order as the Windows C library
+# deals it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$(date +%s)
@@ -31,9 +33,10 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_
     -DCMAKE_BUILD_TYPE=Release -DVELTRACE_WINDOWS_DEPS="$PWD/build/windows/deps" \
     -DVELTRACE_PIPL_BIN="$PWD/build/release/resources/pipl.bin"
 # veltrace_ofxsupport: the OpenFX interface check, compiled for Windows too.
-cmake --build build/windows --target Veltrace render_check veltrace_ofxsupport
+cmake --build build/windows --target Veltrace render_check veltrace_ofxsupport veltrace_ofx
 aex=build/windows/host/Veltrace.aex
 windows/check-pe.sh "$aex" build/release/resources/pipl.bin
+windows/check-pe.sh --ofx build/windows/ofx/Veltrace.ofx.bundle/Contents/Win64/Veltrace.ofx
 
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
@@ -51,4 +54,5 @@ if cmp -s "$run/wine/random.raw" "$run/linux/random.raw"; then
     exit 1
 fi
 echo "Random order: the Windows module shows the Windows C library's permutation"
+windows/ofx-check.sh
 echo "Veltrace.aex: $(stat -c %s "$aex") bytes; built and checked in $(( $(date +%s) - start )) s"

@@ -110,6 +110,11 @@ TEST_F(Cli, ParamsAndPaths) {
     EXPECT_EQ(rows.size(), 62u - 7u) << "the seven group ends are not listed";
     EXPECT_EQ(rows[0]["name"], "Start");
     EXPECT_EQ(rows[0]["default"], "480,270");
+    EXPECT_EQ(rows[0]["ofx"], "start");
+    EXPECT_TRUE(rows[2]["ofx"].is_null()) << "Create Nulls has no OpenFX parameter";
+    const RunResult table = run("params");
+    EXPECT_NE(table.out.find("Trim Paths/Start"), std::string::npos);
+    EXPECT_NE(table.out.find(" trim_paths_start\n"), std::string::npos) << table.out;
 
     const RunResult paths = run("paths --width 400 --height 300 --set Start=100,100 --set End=300,200 --set Mode=Arc "
                           "--set Curvature=50");

@@ -21,9 +21,11 @@ ln -s "$source_dir/examples" "$work/examples"
 # Lines a README command may start with that are not run here, and why.
 not_here() {
     case "$1" in
+        sudo\ *) echo "installs into a system folder" ;;
         ./veltrace.sh*) echo "CI runs ./veltrace.sh test, which builds what demo builds" ;;
         windows/build.sh*) echo "CI runs it" ;;
         "cmake -S . -B build/sdk"* | "cmake --build build/sdk"* | *build/sdk/*) echo "needs the host's SDK, which no machine here has" ;;
+        "cmake -S . -B build/ofxsdk"* | "cmake --build build/ofxsdk"*) echo "needs the OpenFX headers, which are not on this machine" ;;
         build/release/bench/veltrace_bench*)
             # Minutes of benchmark frames: too long for every test run.
             [ "$all" = --all ] && return 1

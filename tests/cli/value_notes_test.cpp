@@ -119,8 +119,8 @@ TEST_F(Cli, ParamsShowsTheRulesInForceForValues) {
     const RunResult text = run("params --set Mode=Pipe --set Curvature=-3");
     EXPECT_NE(text.out.find("index name"), std::string::npos);
     EXPECT_NE(text.out.find(" value "), std::string::npos);
-    EXPECT_TRUE(std::regex_search(text.out, std::regex("\n8 +Curvature +slider +0 +0 \\.\\. 100 +5\n")));
-    EXPECT_TRUE(std::regex_search(text.out, std::regex("\n13 +Additional Lines .* 9  hidden in Pipe mode\n")));
+    EXPECT_TRUE(std::regex_search(text.out, std::regex("\n8 +Curvature +slider +0 +0 \\.\\. 100 +5 +curvature\n")));
+    EXPECT_TRUE(std::regex_search(text.out, std::regex("\n13 +Additional Lines .* 9 +additional_lines  hidden in Pipe mode\n")));
 }
 
 }  // namespace
