@@ -10,32 +10,19 @@ using veltrace::kParamCount;
 
 namespace {
 
-const ParamSpec& spec(int index) { return kParamTable[std::size_t(index)]; }
-
 // The controls whose change the module reacts to by showing or hiding
 // others; the buttons among the supervised ones act instead (Swap Colors,
 // Create Nulls) and are never pressed here.
 std::vector<int> showingControls() {
     std::vector<int> indices;
     for (int i = 1; i < kParamCount; ++i) {
-        if ((spec(i).flags & PF_ParamFlag_SUPERVISE) && spec(i).kind != PF_Param_BUTTON) indices.push_back(i);
+        if ((paramSpec(i).flags & PF_ParamFlag_SUPERVISE) && paramSpec(i).kind != PF_Param_BUTTON) indices.push_back(i);
     }
     return indices;
 }
 
 bool contains(const std::vector<int>& indices, int index) {
     return std::find(indices.begin(), indices.end(), index) != indices.end();
-}
-
-// The group start whose group holds index, innermost first.
-std::vector<int> enclosingGroups(int index) {
-    std::vector<int> open;
-    for (int i = 1; i < index; ++i) {
-        if (spec(i).kind == PF_Param_GROUP_START) open.push_back(i);
-        if (spec(i).kind == PF_Param_GROUP_END && !open.empty()) open.pop_back();
-    }
-    std::reverse(open.begin(), open.end());
-    return open;
 }
 
 void check(PF_Err err, const char* what) {
@@ -76,7 +63,7 @@ RulesInForce ControlRules::inForce(const ParamArray& values) {
     // alone), or by the value of one of the showing controls.
     ParamArray probe(values);
     std::vector<int> always = hidden;
-    for (A_short mode = 1; mode <= spec(veltrace::kMode).numChoices; ++mode) {
+    for (A_short mode = 1; mode <= paramSpec(veltrace::kMode).numChoices; ++mode) {
         probe[veltrace::kMode].u.pd.value = mode;
         const std::vector<int> inMode = hiddenAfter(probe, {});
         std::erase_if(always, [&](int index) { return !contains(inMode, index); });
@@ -97,14 +84,14 @@ RulesInForce ControlRules::inForce(const ParamArray& values) {
     std::vector<std::pair<int, std::string>> reasons;
     for (int index : hidden) reasons.emplace_back(index, whenHidden(index));
     for (int i = 1; i < kParamCount; ++i) {
-        if (spec(i).kind == PF_Param_GROUP_END) continue;
+        if (paramSpec(i).kind == PF_Param_GROUP_END) continue;
         // A control is hidden itself, or with the innermost hidden group around it.
         const auto own = std::find_if(reasons.begin(), reasons.end(), [i](const auto& r) { return r.first == i; });
         if (own != reasons.end()) {
             state.hidden.push_back({i, i, own->second});
             continue;
         }
-        for (int group : enclosingGroups(i)) {
+        for (int group = enclosingGroup(i); group != 0; group = enclosingGroup(group)) {
             const auto of = std::find_if(reasons.begin(), reasons.end(), [group](const auto& r) { return r.first == group; });
             if (of != reasons.end()) {
                 state.hidden.push_back({i, group, of->second});

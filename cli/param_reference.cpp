@@ -14,8 +14,6 @@ using veltrace::kParamCount;
 
 namespace {
 
-const ParamSpec& spec(int index) { return kParamTable[std::size_t(index)]; }
-
 std::string range(double min, double max, const ParamSpec& s) {
     const std::string unit = sliderUnitText(s.unit);
     return formatNumber(min) + " .. " + formatNumber(max) + (unit.empty() ? "" : " " + unit);
@@ -32,7 +30,7 @@ std::string listed(const std::vector<std::string>& items) {
 }
 
 std::string defaultText(int index, const PF_ParamDef& def) {
-    const ParamSpec& s = spec(index);
+    const ParamSpec& s = paramSpec(index);
     if (s.kind == PF_Param_POINT) return formatNumber(s.pointX) + " %, " + formatNumber(s.pointY) + " % of the layer";
     std::string value = formatParamValue(def);
     if (s.kind == PF_Param_COLOR) value.resize(7);  // opaque: #rrggbb
@@ -48,7 +46,7 @@ std::string parameterReference() {
     ControlRules rules;
     std::vector<std::string> modes;
     std::vector<RulesInForce> inMode;
-    for (A_short mode = 1; mode <= spec(veltrace::kMode).numChoices; ++mode) {
+    for (A_short mode = 1; mode <= paramSpec(veltrace::kMode).numChoices; ++mode) {
         values[veltrace::kMode].u.pd.value = mode;
         modes.push_back(formatParamValue(values[veltrace::kMode]));
         inMode.push_back(rules.inForce(values));
@@ -56,7 +54,7 @@ std::string parameterReference() {
 
     std::string table = "| Control | Kind | Default | Range | Modes | What it does |\n|---|---|---|---|---|---|\n";
     for (int index = 1; index < kParamCount; ++index) {
-        const ParamSpec& s = spec(index);
+        const ParamSpec& s = paramSpec(index);
         if (s.kind == PF_Param_GROUP_START || s.kind == PF_Param_GROUP_END) continue;
         // The Modes that show the control, and what else hides it there.
         std::vector<std::string> shownIn, conditions;

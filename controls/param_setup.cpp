@@ -5,7 +5,7 @@
 PF_Err setupParams(PF_InData* in_data, PF_OutData* out_data) {
     PF_ParamDef def;
     for (int index = 1; index < veltrace::kParamCount; ++index) {
-        const ParamSpec& spec = kParamTable[static_cast<std::size_t>(index)];
+        const ParamSpec& spec = paramSpec(index);
         def = PF_ParamDef{};
         if (spec.kind != PF_Param_GROUP_END) in_data->utils->ansi.strcpy(def.name, paramName(spec));
         fillParamDefinition(spec, &def);

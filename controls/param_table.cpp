@@ -141,9 +141,18 @@ const A_char* paramExtraText(const ParamSpec& spec) {
     return spec.extraText == kNoText ? "" : GetStringPtr(spec.extraText);
 }
 
+int enclosingGroup(int index) {
+    int depth = 0;  // group ends met, walking back, not yet matched by their start
+    for (int i = index - 1; i >= 1; --i) {
+        if (paramSpec(i).kind == PF_Param_GROUP_END) ++depth;
+        if (paramSpec(i).kind == PF_Param_GROUP_START && depth-- == 0) return i;
+    }
+    return 0;
+}
+
 bool drawnSlidersInRange(PF_ParamDef* const params[]) {
     for (int index = 1; index < veltrace::kLeft; ++index) {
-        const ParamSpec& spec = kParamTable[static_cast<std::size_t>(index)];
+        const ParamSpec& spec = paramSpec(index);
         if (spec.kind != PF_Param_FLOAT_SLIDER) continue;
         const double value = params[index]->u.fs_d.value;
         // Written so that NaN fails too.

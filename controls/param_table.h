@@ -38,6 +38,12 @@ const char* sliderUnitText(SliderUnit unit);
 // Position 0 is the input layer (supplied by the host, not registered).
 extern const std::array<ParamSpec, veltrace::kParamCount> kParamTable;
 
+// The row of position index (0 .. kParamCount - 1).
+inline const ParamSpec& paramSpec(int index) { return kParamTable[static_cast<std::size_t>(index)]; }
+
+// The group start enclosing the control at index, or 0 at the top level.
+int enclosingGroup(int index);
+
 // The displayed name ("" for group ends and the unnamed entries).
 const A_char* paramName(const ParamSpec& spec);
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-const ParamSpec& specOf(const Frei0rParam& param) { return kParamTable[static_cast<std::size_t>(param.control)]; }
 
 double clampUnit(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
 
@@ -44,7 +43,7 @@ FilterValue clampFilterValue(const Frei0rParam& param, const FilterValue& value)
 
 void applyFilterValue(const Frei0rParam& param, const FilterValue& raw, ParamArray& params, FrameSize frame) {
     const FilterValue value = clampFilterValue(param, raw);
-    const ParamSpec& spec = specOf(param);
+    const ParamSpec& spec = paramSpec(param.control);
     PF_ParamDef& def = params[param.control];
     switch (spec.kind) {
         case PF_Param_CHECKBOX: def.u.bd.value = value.flag >= 0.5 ? 1 : 0; break;
@@ -76,7 +75,7 @@ void applyFilterValue(const Frei0rParam& param, const FilterValue& raw, ParamArr
 }
 
 FilterValue filterValueOf(const Frei0rParam& param, ParamArray& params, FrameSize frame) {
-    const ParamSpec& spec = specOf(param);
+    const ParamSpec& spec = paramSpec(param.control);
     const PF_ParamDef& def = params[param.control];
     FilterValue value{};
     switch (spec.kind) {

@@ -12,7 +12,6 @@
 
 namespace {
 
-const ParamSpec& specOf(int index) { return kParamTable[static_cast<std::size_t>(index)]; }
 
 std::vector<std::string> choicesOf(const ParamSpec& spec) {
     std::vector<std::string> choices;
@@ -83,19 +82,10 @@ void setKindProperties(const ParamSpec& spec, const PropertySet& props) {
 
 bool isOfxParam(int index) { return !ofxParamIdentifier(index).empty(); }
 
-int enclosingGroup(int index) {
-    std::vector<int> open;
-    for (int i = 1; i < index; ++i) {
-        if (specOf(i).kind == PF_Param_GROUP_START) open.push_back(i);
-        if (specOf(i).kind == PF_Param_GROUP_END && !open.empty()) open.pop_back();
-    }
-    return open.empty() ? 0 : open.back();
-}
-
 void defineParams(const HostSuites& suites, OfxParamSetHandle paramSet) {
     for (int index = 1; index < veltrace::kParamCount; ++index) {
         if (!isOfxParam(index)) continue;
-        const ParamSpec& spec = specOf(index);
+        const ParamSpec& spec = paramSpec(index);
         const std::string name = ofxParamIdentifier(index);
         OfxPropertySetHandle handle = nullptr;
         checkStatus(suites.params->paramDefine(paramSet, ofxTypeOf(spec.kind), name.c_str(), &handle),

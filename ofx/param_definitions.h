@@ -17,9 +17,6 @@
 // Whether the OpenFX plug-in has a parameter for the control at index.
 bool isOfxParam(int index);
 
-// The group start enclosing the control at index, or 0 at the top level.
-int enclosingGroup(int index);
-
 // Defines every parameter in paramSet. Throws OfxFailure when the host
 // refuses a definition or one of its properties.
 void defineParams(const HostSuites& suites, OfxParamSetHandle paramSet);

@@ -56,7 +56,7 @@ void readControlValues(const HostSuites& suites, const OfxParamHandles& handles,
         OfxParamHandle handle = handles[static_cast<std::size_t>(index)];
         if (!handle) continue;
         PF_ParamDef& def = params[index];
-        switch (kParamTable[static_cast<std::size_t>(index)].kind) {
+        switch (paramSpec(index).kind) {
         case PF_Param_FLOAT_SLIDER:
             getValue(suites, handle, time, index, &def.u.fs_d.value);
             break;

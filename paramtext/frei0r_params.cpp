@@ -7,7 +7,6 @@ using namespace veltrace;
 
 namespace {
 
-const ParamSpec& specOf(int control) { return kParamTable[static_cast<std::size_t>(control)]; }
 
 // "100%", "5000 px", "100 lines", "1".
 std::string sliderText(const ParamSpec& spec, double value) {
@@ -23,7 +22,7 @@ std::string meanings(const Frei0rParam& p) { return "0 = " + p.zeroMeans + ", 1 
 
 // The parameter for the whole control at index, or nothing (type < 0).
 bool describeControl(int control, Frei0rParam& p) {
-    const ParamSpec& spec = specOf(control);
+    const ParamSpec& spec = paramSpec(control);
     p.control = control;
     p.axis = Frei0rAxis::kNone;
     p.name = paramSpelling(control);

@@ -5,7 +5,7 @@
 
 std::string ofxParamIdentifier(int index) {
     if (index < 1 || index >= veltrace::kParamCount || index == veltrace::kCreateNulls) return "";
-    if (kParamTable[static_cast<std::size_t>(index)].kind == PF_Param_GROUP_END) return "";
+    if (paramSpec(index).kind == PF_Param_GROUP_END) return "";
     // Lower case; each run of other characters (spaces, '/', '-') one '_'.
     std::string identifier;
     bool separator = false;

@@ -15,7 +15,6 @@ using veltrace::kParamCount;
 
 namespace {
 
-const ParamSpec& spec(int index) { return kParamTable[static_cast<std::size_t>(index)]; }
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -48,7 +47,7 @@ bool endsWithSegments(const std::string& path, const std::string& tail) {
 std::vector<int> namedParams(const std::string& name) {
     std::vector<int> matches;
     for (int i = 1; i < kParamCount; ++i) {
-        if (spec(i).kind == PF_Param_GROUP_END) continue;
+        if (paramSpec(i).kind == PF_Param_GROUP_END) continue;
         if (lower(fullPath(i)) == lower(name)) return {i};
         if (endsWithSegments(fullPath(i), name)) matches.push_back(i);
     }
@@ -199,20 +198,17 @@ std::string shortened(const std::string& text, std::size_t most) {
 }
 
 std::string paramGroupPath(int index) {
-    std::vector<std::string> groups;
-    for (int i = 1; i < index; ++i) {
-        if (spec(i).kind == PF_Param_GROUP_START) groups.push_back(paramDisplayName(i));
-        if (spec(i).kind == PF_Param_GROUP_END && !groups.empty()) groups.pop_back();
-    }
     std::string path;
-    for (const std::string& g : groups) path += (path.empty() ? "" : "/") + g;
+    for (int group = enclosingGroup(index); group != 0; group = enclosingGroup(group)) {
+        path = paramDisplayName(group) + (path.empty() ? "" : "/") + path;
+    }
     return path;
 }
 
 std::string paramDisplayName(int index) {
-    const std::string name = paramName(spec(index));
-    if (!name.empty() || spec(index).kind == PF_Param_GROUP_END) return name;
-    return paramExtraText(spec(index));
+    const std::string name = paramName(paramSpec(index));
+    if (!name.empty() || paramSpec(index).kind == PF_Param_GROUP_END) return name;
+    return paramExtraText(paramSpec(index));
 }
 
 std::string paramSpelling(int index) {

@@ -49,7 +49,7 @@ std::array<PF_ParamDef, veltrace::kParamCount - 1> defaultDefinitions() {
     std::array<PF_ParamDef, veltrace::kParamCount - 1> defs{};
     for (int i = 1; i < veltrace::kParamCount; ++i) {
         PF_ParamDef& def = defs[static_cast<std::size_t>(i - 1)];
-        const ParamSpec& spec = kParamTable[static_cast<std::size_t>(i)];
+        const ParamSpec& spec = paramSpec(i);
         std::strncpy(def.name, paramName(spec), PF_MAX_EFFECT_PARAM_NAME_LEN);
         fillParamDefinition(spec, &def);
     }

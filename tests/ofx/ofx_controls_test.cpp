@@ -31,16 +31,6 @@ std::string describe(const Settings& s) {
            std::to_string(s.gradientType) + ", symmetrical " + std::to_string(s.symmetrical);
 }
 
-// The group start enclosing the control at index, or 0.
-int enclosingGroup(int index) {
-    std::vector<int> open;
-    for (int i = 1; i < index; ++i) {
-        if (kParamTable[std::size_t(i)].kind == PF_Param_GROUP_START) open.push_back(i);
-        if (kParamTable[std::size_t(i)].kind == PF_Param_GROUP_END) open.pop_back();
-    }
-    return open.empty() ? 0 : open.back();
-}
-
 // The OFX controls hidden themselves or through a hidden group.
 std::set<int> shownAsHidden(const std::set<int>& hidden) {
     std::set<int> out;
