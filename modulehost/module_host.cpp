@@ -1,11 +1,5 @@
 #include "modulehost/module_host.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
-
 #include <fenv.h>
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -28,35 +22,6 @@ std::string defaultModulePath() {
 }
 
 namespace {
-
-#if defined(_WIN32)
-void* loadModule(const std::string& path) { return reinterpret_cast<void*>(LoadLibraryA(path.c_str())); }
-void* moduleSymbol(void* module, const char* name) {
-    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
-}
-std::string loadError() { return "error " + std::to_string(GetLastError()); }
-#else
-// dlopen looks a name without a '/' up on the library path; a module is
-// named as a file, so such a name is the file in the current folder.
-void* loadModule(const std::string& path) {
-    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
-    return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-}
-void* moduleSymbol(void* module, const char* name) { return dlsym(module, name); }
-std::string loadError() { return dlerror(); }
-#endif
-
-}  // namespace
-
-void ModuleHost::ModuleCloser::operator()(void* handle) const {
-#if defined(_WIN32)
-    FreeLibrary(static_cast<HMODULE>(handle));
-#else
-    dlclose(handle);
-#endif
-}
-
-namespace {
 // Any non-null value: the module only hands the reference back.
 PF_ProgPtr effectReference(ModuleHost* host) { return reinterpret_cast<PF_ProgPtr>(host); }
 // The registration record is the host itself; its callback turns the
@@ -65,10 +30,9 @@ PF_PluginDataPtr registrationRecord(ModuleHost* host) { return reinterpret_cast<
 }  // namespace
 
 ModuleHost::ModuleHost(const std::string& modulePath)
-    : module_(loadModule(modulePath)), project_(std::make_unique<Project>()) {
-    if (!module_) throw std::runtime_error("cannot load " + modulePath + ": " + loadError());
-    entry_ = reinterpret_cast<PluginDataEntryFunctionPtr>(moduleSymbol(module_.get(), "PluginDataEntryFunction"));
-    main_ = reinterpret_cast<EffectMainPtr>(moduleSymbol(module_.get(), "EffectMain"));
+    : module_(modulePath), project_(std::make_unique<Project>()) {
+    entry_ = reinterpret_cast<PluginDataEntryFunctionPtr>(module_.symbol("PluginDataEntryFunction"));
+    main_ = reinterpret_cast<EffectMainPtr>(module_.symbol("EffectMain"));
     if (!entry_ || !main_) throw std::runtime_error(modulePath + " lacks an entry point");
     inData_.inter = hostInteractCallbacks();
     inData_.utils = hostUtilCallbacks();

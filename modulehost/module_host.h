@@ -11,6 +11,7 @@
 
 #include "hostsupport/host_sdk.h"
 #include "modulehost/host_ledger.h"
+#include "modulehost/loaded_library.h"
 #include "modulehost/project.h"
 
 struct EffectRegistration {
@@ -85,10 +86,7 @@ public:
 private:
     std::size_t unexpectedCallCount() const;
 
-    struct ModuleCloser {
-        void operator()(void* handle) const;
-    };
-    std::unique_ptr<void, ModuleCloser> module_;
+    LoadedLibrary module_;
     PluginDataEntryFunctionPtr entry_ = nullptr;
     EffectMainPtr main_ = nullptr;
     EffectRegistration registration_;

@@ -1,11 +1,5 @@
 #include "ofxtesthost/ofx_test_host.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -37,23 +31,6 @@ OfxRectI projectPixels(const ProjectSetup& project, double scale) {
 }
 
 namespace {
-
-#if defined(_WIN32)
-void* loadBinary(const std::string& path) { return reinterpret_cast<void*>(LoadLibraryA(path.c_str())); }
-void* binarySymbol(void* module, const char* name) {
-    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
-}
-std::string loadError() { return "error " + std::to_string(GetLastError()); }
-#else
-// A name without a '/' is the file in the current folder, not one on the
-// library path.
-void* loadBinary(const std::string& path) {
-    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
-    return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-}
-void* binarySymbol(void* module, const char* name) { return dlsym(module, name); }
-std::string loadError() { return dlerror(); }
-#endif
 
 using GetNumberOfPlugins = int (*)();
 using GetPlugin = OfxPlugin* (*)(int);
@@ -128,25 +105,16 @@ std::vector<PropertyValue> defaultValue(const OfxParam& param, const ProjectSetu
 
 }  // namespace
 
-void OfxTestHost::Closer::operator()(void* module) const {
-#if defined(_WIN32)
-    FreeLibrary(static_cast<HMODULE>(module));
-#else
-    dlclose(module);
-#endif
-}
-
 OfxTestHost::OfxTestHost(const std::string& path)
     : hostProps_("host", false),
       hostPropsHandle_(registry_, &hostProps_, HandleKind::kPropertySet),
-      module_(loadBinary(path)) {
-    if (!module_) throw std::runtime_error("cannot load " + path + ": " + loadError());
+      module_(path) {
     describeHost(hostProps_);
     hostRecord_.host = handleOf<OfxPropertySetHandle>(&hostProps_);
     hostRecord_.fetchSuite = &fetchOfxSuite;
-    const auto count = reinterpret_cast<GetNumberOfPlugins>(binarySymbol(module_.get(), "OfxGetNumberOfPlugins"));
-    const auto get = reinterpret_cast<GetPlugin>(binarySymbol(module_.get(), "OfxGetPlugin"));
-    const auto setHost = reinterpret_cast<SetHost>(binarySymbol(module_.get(), "OfxSetHost"));
+    const auto count = reinterpret_cast<GetNumberOfPlugins>(module_.symbol("OfxGetNumberOfPlugins"));
+    const auto get = reinterpret_cast<GetPlugin>(module_.symbol("OfxGetPlugin"));
+    const auto setHost = reinterpret_cast<SetHost>(module_.symbol("OfxSetHost"));
     if (!count || !get) throw std::runtime_error(path + " lacks OfxGetNumberOfPlugins or OfxGetPlugin");
     const CurrentOfxHost scope(this);
     exportsSetHost_ = setHost != nullptr;

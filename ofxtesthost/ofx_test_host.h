@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "modulehost/loaded_library.h"
 #include "ofxsupport/ofx_sdk.h"
 #include "ofxtesthost/host_image.h"
 #include "ofxtesthost/ofx_ledger.h"
@@ -156,14 +157,11 @@ private:
     friend class OfxInstance;
     std::size_t faultCount() const;
 
-    struct Closer {
-        void operator()(void* module) const;
-    };
     HandleRegistry registry_;
     PropertySet hostProps_;
     Registered hostPropsHandle_;
     OfxHost hostRecord_{};
-    std::unique_ptr<void, Closer> module_;
+    LoadedLibrary module_;
     int pluginCount_ = 0;
     OfxPlugin* plugin_ = nullptr;
     bool exportsSetHost_ = false;
