@@ -5,7 +5,6 @@
 // estimate splits, and that a band's failure reaches the caller.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 
 #include "engine/frame.h"
@@ -27,15 +26,8 @@ std::vector<std::uint8_t> boxPixels(DefaultParams& d, double downsample, const B
     fillRecord(&p, d.params(), downsample);
     const FrameContexts frame = drawFrameInBox(&p, d.params().data(), kW, kH, {}, &split);
     box = frame.drawn;
-    std::vector<std::uint8_t> bytes;
-    if (box.empty()) return bytes;
-    cairo_surface_flush(frame.surface.get());
-    const unsigned char* data = cairo_image_surface_get_data(frame.surface.get());
-    const int stride = cairo_image_surface_get_stride(frame.surface.get());
-    for (int y = 0; y < box.y1 - box.y0; ++y) {
-        bytes.insert(bytes.end(), data + y * stride, data + y * stride + (box.x1 - box.x0) * 4);
-    }
-    return bytes;
+    if (box.empty()) return {};
+    return surfaceBytes(frame.surface.get(), box.x1 - box.x0, box.y1 - box.y0);
 }
 
 TEST(BandSplit, ConcurrentBandsDrawTheFrameByteForByte) {

@@ -44,14 +44,7 @@ struct BuiltFrame {
     }
 };
 
-std::vector<std::uint8_t> bytesOf(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::vector<std::uint8_t> bytes;
-    for (int y = 0; y < kH; ++y) bytes.insert(bytes.end(), data + y * stride, data + y * stride + kW * 4);
-    return bytes;
-}
+std::vector<std::uint8_t> bytesOf(cairo_surface_t* surface) { return surfaceBytes(surface, kW, kH); }
 
 // The path stroked by the engine's stroke step.
 std::vector<std::uint8_t> strokedByEngine(BuiltFrame& f) {
