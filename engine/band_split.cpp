@@ -8,94 +8,71 @@
 #include <thread>
 #include <vector>
 
+#include "engine/band_cost.h"
 #include "engine/frame.h"
 #include "engine/stroke.h"
 
 namespace {
 
-// cairo's default flattening tolerance, which every frame keeps.
-constexpr double kTolerance = 0.1;
+// Below this many edge-rows (a few milliseconds of scan conversion)
+// starting threads and stroking the path once per band costs more than it
+// saves; each further step of it pays for about one more band.
+constexpr double kWorthSplitting = 2e7;
+// Enough bands for the threads of a large machine to share the work, and
+// few enough that stroking the path again per band stays small beside it.
+constexpr int kMostBands = 16;
 
-// The edges a cap adds: cairo draws a round one with half of its pen's
-// vertices, a pen fine enough to stay within the tolerance of a circle.
-double capEdges(double width, A_long capStyle) {
-    if (capStyle != kCapRound) return capStyle == kCapProjecting ? 3.0 : 1.0;
-    const double r = width / 2.0;
-    if (!(r > kTolerance)) return 2.0;
-    return std::ceil(2.0 * 3.14159265358979323846 / std::acos(1.0 - kTolerance / r)) / 2.0;
-}
-
-// The cost of one undashed stroke of path with a line of width.
-double pathCost(const myParams& p, const cairo_path_t* path, double width, int boxHeight) {
-    const double caps = 2.0 * capEdges(width, p.capStyle);
-    double cost = 0.0;
-    double length = 0.0, top = 0.0, bottom = 0.0, x = 0.0, y = 0.0;
-    auto addSubPath = [&] {
-        if (length <= 0.0 && bottom <= top) return;
-        const double rows = std::min(double(boxHeight), (bottom - top) + width);
-        cost += (2.0 + caps) * rows;
-    };
-    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        const cairo_path_data_t* d = &path->data[i];
-        if (d->header.type == CAIRO_PATH_MOVE_TO) {
-            addSubPath();
-            length = 0.0;
-            x = d[1].point.x;
-            y = top = bottom = d[1].point.y;
-            continue;
-        }
-        // The control polygon: no shorter than the curve.
-        for (int k = 1; k < d->header.length; ++k) {
-            length += std::hypot(d[k].point.x - x, d[k].point.y - y);
-            x = d[k].point.x;
-            y = d[k].point.y;
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+// Cuts rows [0, height) into count bands of about equal cost, costs giving
+// the cost of each kCostBinRows rows; bands are whole bins, none empty.
+std::vector<int> cutsByCost(const std::vector<double>& costs, int count, int height) {
+    double total = 0.0;
+    for (const double c : costs) total += c;
+    if (!(total > 0.0)) return equalBands({count, 1}, height).cuts;
+    std::vector<int> cuts{0};
+    double sum = 0.0;
+    int made = 1;
+    for (std::size_t b = 0; b + 1 < costs.size() && made < count; ++b) {
+        sum += costs[b];
+        if (sum >= total * made / count) {
+            cuts.push_back(int(b + 1) * kCostBinRows);
+            ++made;
         }
     }
-    addSubPath();
-    return cost;
+    cuts.push_back(height);
+    return cuts;
 }
 
 }  // namespace
 
-double strokeCost(const myParams& p, const cairo_path_t* mainPath, int boxHeight) {
-    if (mainPath == nullptr || mainPath->status != CAIRO_STATUS_SUCCESS) return 0.0;
-    double cost = pathCost(p, mainPath, p.lineWidth, boxHeight);
-    if (p.strokeEnable && p.strokeWidth > 0.0) cost += pathCost(p, mainPath, p.lineWidth + p.strokeWidth, boxHeight);
-    return cost;
+BandSplit equalBands(const ForcedBands& forced, int height) {
+    BandSplit split;
+    const int count = std::clamp(forced.count, 1, std::max(height, 1));
+    for (int i = 0; i <= count; ++i) split.cuts.push_back(height * i / count);
+    split.threads = forced.threads;
+    return split;
 }
 
-BandSplit chooseBandSplit(double cost, int boxHeight) {
-    // Below this many edge-rows (a few milliseconds of scan conversion)
-    // starting threads and stroking the path once per band costs more
-    // than it saves.
-    constexpr double kWorthSplitting = 2e7;
-    // Bands of fewer rows stroke the path more often than they save.
-    constexpr int kFewestRows = 32;
+BandSplit chooseBandSplit(const myParams& p, const cairo_path_t* mainPath, const PixelBox& box) {
+    const int height = box.y1 - box.y0;
+    const double cost = strokeCost(p, mainPath, height);
     if (!(cost >= kWorthSplitting)) return {};
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
-    const int bands = std::clamp(boxHeight / kFewestRows, 1, 4 * threads);
-    return {bands, std::min(threads, bands)};
+    const int count = std::clamp(int(cost / (kWorthSplitting / 2.0)), 2, kMostBands);
+    BandSplit split;
+    split.cuts = cutsByCost(rowBinCosts(p, mainPath, box), count, height);
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, kMostBands);
+    split.threads = std::min(threads, split.bands());
+    return split;
 }
 
-bool splittable(const myParams& p) {
-    // cairo's dashes do not come out the same in every band: a dashed,
-    // trimmed Line with square caps differed by a level in one pixel, in a
-    // build of another compiler. Every band would also lay the whole dash
-    // pattern again, which cost more than it saved on the 1000-line dashed
-    // fan. Dashed frames, joined or not, stay one piece.
-    const bool dashed = p.dashEnable && p.dash + p.gap > 0.0;
-    return !p.handlesEnable && !dashed;
-}
+bool splittable(const myParams& p) { return !p.handlesEnable; }
 
 void strokeInBands(myParams* p, PF_ParamDef* const params[], cairo_surface_t* surface, const PixelBox& box,
-                   const cairo_path_t* mainPath, BandSplit split) {
+                   const cairo_path_t* mainPath, const BandSplit& split) {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    const int width = box.x1 - box.x0, height = box.y1 - box.y0;
-    const int count = std::clamp(split.bands, 1, std::max(height, 1));
+    const int width = box.x1 - box.x0;
+    const int count = split.bands();
 
     struct Band {
         int y0 = 0, y1 = 0;
@@ -104,8 +81,8 @@ void strokeInBands(myParams* p, PF_ParamDef* const params[], cairo_surface_t* su
     };
     std::vector<Band> bands(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        bands[i].y0 = height * i / count;
-        bands[i].y1 = height * (i + 1) / count;
+        bands[i].y0 = split.cuts[std::size_t(i)];
+        bands[i].y1 = split.cuts[std::size_t(i) + 1];
         bands[i].record = *p;
     }
     auto stroke = [&](Band& band) {

@@ -52,7 +52,7 @@ FrameContexts drawFrame(myParams* p, PF_ParamDef* const params[], CairoSurfacePt
 }
 
 FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width, int height,
-                             const PathsObserver& beforeStroke, const BandSplit* split) {
+                             const PathsObserver& beforeStroke, const ForcedBands* forced) {
     // The paths first, on a surface without pixels: they tell where the
     // strokes can reach.
     const FrameContexts paths = prepareFrame(p, imageSurface(0, 0));
@@ -74,10 +74,10 @@ FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width
     FrameContexts frame = prepareFrame(p, std::move(surface));
     frame.drawn = box;
     if (box.empty()) return frame;  // nothing can show
-    const BandSplit bands = split            ? *split
-                            : splittable(*p) ? chooseBandSplit(strokeCost(*p, mainPath.get(), box.y1 - box.y0), box.y1 - box.y0)
+    const BandSplit bands = forced           ? equalBands(*forced, box.y1 - box.y0)
+                            : splittable(*p) ? chooseBandSplit(*p, mainPath.get(), box)
                                              : BandSplit{};
-    if (bands.bands > 1 && splittable(*p) && cairo_surface_status(frame.surface.get()) == CAIRO_STATUS_SUCCESS) {
+    if (bands.bands() > 1 && splittable(*p) && cairo_surface_status(frame.surface.get()) == CAIRO_STATUS_SUCCESS) {
         strokeInBands(p, params, frame.surface.get(), box, mainPath.get(), bands);
         return frame;
     }

@@ -75,11 +75,12 @@ FrameContexts drawFrame(myParams* p, PF_ParamDef* const params[], CairoSurfacePt
 // paying only for what it draws: the paths are built first, then stroked on
 // an image surface of just the box they can reach (drawnBox), kept in the
 // result's drawn; an empty box strokes nothing. Pixel for pixel the frame
-// drawFrame draws on a full surface. A surface cairo cannot allocate comes
-// back in cairo's error state; a context cairo refused while the paths were
-// built throws as strokeFrame does. A heavy frame is stroked in horizontal
-// bands, side by side, as chooseBandSplit picks from strokeCost; split,
-// when given, is used instead (the same pixels either way) except with
-// handles, which stay one piece.
+// drawFrame draws on a full surface, unless the frame is heavy enough to be
+// stroked in horizontal bands side by side, as chooseBandSplit cuts them
+// (forced, when given, instead; with handles the frame stays one piece):
+// then, rarely, a few pixels differ by a few levels (see band_split.h). A
+// surface cairo cannot allocate comes back in cairo's error state; a
+// context cairo refused while the paths were built throws as strokeFrame
+// does.
 FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width, int height,
-                             const PathsObserver& beforeStroke = {}, const BandSplit* split = nullptr);
+                             const PathsObserver& beforeStroke = {}, const ForcedBands* forced = nullptr);
