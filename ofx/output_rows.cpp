@@ -43,7 +43,8 @@ StraightPixel unitOf(const PF_Pixel& p) {
 // gives exactly the source as behind a transparent pixel where the drawn
 // alpha is 0 (whatever its colour: the colour counts times alpha), and
 // exactly the drawn pixel where it is opaque (the source counts times 1 - 1,
-// and its straight colour is finite); only the pixels between are blended.
+// and its straight colour is finite), to the bytes writeBytes gives it; only
+// the pixels between are blended.
 enum class Front { kTransparent, kOpaque, kPartial };
 
 Front frontOf(const PF_Pixel& p) {
