@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "ofx/frame_geometry.h"
 #include "ofx/ofx_failure.h"
 #include "ofx/ofx_image.h"
+#include "ofx/output_rows.h"
 #include "renderhost/host_world.h"
 #include "renderhost/in_process_render.h"
 
@@ -31,21 +33,15 @@ OfxRectI intersection(const OfxRectI& a, const OfxRectI& b) {
     return OfxRectI{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
 }
 
-// The source's pixels in the module's top-down frame (transparent where the
-// source has none), as the layer the module composites behind its drawing.
-void fillLayer(const ImageView& source, const FrameGeometry& g, std::vector<PF_Pixel>& layer) {
-    for (int fy = 0; fy < g.height(); ++fy) {
-        const int y = g.frame.y2 - 1 - fy;
-        for (int fx = 0; fx < g.width(); ++fx) {
-            const int x = g.frame.x1 + fx;
-            layer[std::size_t(fy) * std::size_t(g.width()) + std::size_t(fx)] =
-                source.contains(x, y) ? readByte(source, x, y) : PF_Pixel{0, 0, 0, 0};
-        }
+// Fills box (frame pixels) of layer, a top-down frame of packed pixels,
+// with the source's pixels (transparent where the source has none): all of
+// the layer the module reads when it composites the source behind its box.
+void fillLayerBox(const ImageView& source, const FrameGeometry& g, const PixelBox& box, PF_Pixel* layer) {
+    for (int fy = box.y0; fy < box.y1; ++fy) {
+        const std::span<PF_Pixel> row(layer + std::size_t(fy) * std::size_t(g.width()) + std::size_t(box.x0),
+                                      std::size_t(box.x1 - box.x0));
+        readBytes(source, g.frame.x1 + box.x0, g.frame.y2 - 1 - fy, row);
     }
-}
-
-StraightPixel unitOf(const PF_Pixel& p) {
-    return StraightPixel{p.red / 255.0, p.green / 255.0, p.blue / 255.0, p.alpha / 255.0};
 }
 
 }  // namespace
@@ -84,35 +80,30 @@ void renderFrameAction(const HostSuites& suites, const InstanceData& data, const
         composite && source->view().depth == PixelDepth::kByte && out.depth == PixelDepth::kByte;
     if (!moduleComposites) params[kCompositeOverOriginal].u.bd.value = 0;
 
-    const std::size_t w = std::size_t(geometry.width()), h = std::size_t(geometry.height());
-    std::vector<PF_Pixel> drawn(w * h);
-    std::vector<PF_Pixel> layerPixels;
-    if (moduleComposites) {
-        layerPixels.resize(w * h);
-        fillLayer(source->view(), geometry, layerPixels);
-    }
-    const PF_EffectWorld layer =
-        worldOf(layerPixels.empty() ? nullptr : layerPixels.data(), int(w), int(h), int(w) * 4);
-    PF_EffectWorld world = worldOf(drawn.data(), int(w), int(h), int(w) * 4);
-    if (const PF_Err err = renderInProcess(params, layer, world, moduleScaleOf(scale))) {
+    // The module writes only its drawn box of the output world and reads
+    // only that box of the layer, which is filled when it asks: neither is
+    // cleared, so a frame costs its box, and the rest of the output is made
+    // from the source alone.
+    const std::size_t n = std::size_t(geometry.width()) * std::size_t(geometry.height());
+    const auto drawn = std::make_unique_for_overwrite<PF_Pixel[]>(n);
+    const auto layerPixels = moduleComposites ? std::make_unique_for_overwrite<PF_Pixel[]>(n) : nullptr;
+    const int rowBytes = geometry.width() * 4;
+    const PF_EffectWorld layer = worldOf(layerPixels.get(), geometry.width(), geometry.height(), rowBytes);
+    PF_EffectWorld world = worldOf(drawn.get(), geometry.width(), geometry.height(), rowBytes);
+    const LayerInBox prepareLayer = [&](const PixelBox& box) {
+        fillLayerBox(source->view(), geometry, box, layerPixels.get());
+    };
+    PixelBox box;
+    if (const PF_Err err = renderInProcessInBox(params, layer, world, moduleScaleOf(scale), box,
+                                                moduleComposites ? prepareLayer : LayerInBox{})) {
         throw OfxFailure(kOfxStatFailed, "the drawing failed (error " + std::to_string(err) + ")");
     }
 
-    const OfxRectI area = intersection(window, out.bounds);
-    for (int y = area.y1; y < area.y2; ++y) {
-        for (int x = area.x1; x < area.x2; ++x) {
-            const int fx = x - geometry.frame.x1, fy = geometry.frame.y2 - 1 - y;
-            const bool inFrame = fx >= 0 && fy >= 0 && fx < int(w) && fy < int(h);
-            const PF_Pixel front = inFrame ? drawn[std::size_t(fy) * w + std::size_t(fx)] : PF_Pixel{0, 0, 0, 0};
-            if (composite && !moduleComposites) {
-                const ImageView& src = source->view();
-                const StraightPixel back = src.contains(x, y) ? readUnit(src, x, y) : StraightPixel{0, 0, 0, 0};
-                writeUnit(out, x, y, behindStraight(unitOf(front), back, 1.0));
-            } else {
-                writeByte(out, x, y, front);
-            }
-        }
-    }
+    const SourceBehind behind = !composite         ? SourceBehind::kNothing
+                                : moduleComposites ? SourceBehind::kShownThrough
+                                                   : SourceBehind::kBlended;
+    writeOutputRows(out, intersection(window, out.bounds), Drawing{drawn.get(), geometry.frame, box},
+                    source ? &source->view() : nullptr, behind);
     if (source) source->release();
     output.release();
 }

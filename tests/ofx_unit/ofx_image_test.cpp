@@ -7,30 +7,20 @@
 #include <vector>
 
 #include "ofx/ofx_image.h"
+#include "ofx_unit/test_image.h"
 
 namespace {
 
-// A w x h image at bounds (x1, y1), rows bottom-up or (rowsDown) top-down
-// with a negative row step, padded by 8 bytes.
-struct TestImage {
-    TestImage(PixelDepth depth, int x1, int y1, int w, int h, bool rowsDown) {
-        const int pixel = depth == PixelDepth::kByte ? 4 : depth == PixelDepth::kShort ? 8 : 16;
-        const int stride = w * pixel + 8;
-        bytes.assign(std::size_t(stride) * std::size_t(h), 0xEE);
-        view.depth = depth;
-        view.bounds = {x1, y1, x1 + w, y1 + h};
-        view.rowBytes = rowsDown ? -stride : stride;
-        view.data = rowsDown ? bytes.data() + std::size_t(stride) * std::size_t(h - 1) : bytes.data();
-    }
-    std::vector<std::uint8_t> bytes;
-    ImageView view;
-};
+using namespace ofx_unit;
+
+std::vector<PF_Pixel> pixels(std::initializer_list<PF_Pixel> list) { return list; }
+std::vector<StraightPixel> units(std::initializer_list<StraightPixel> list) { return list; }
 
 TEST(OfxImage, BytesAreAddressedFromTheBoundsWithTheRowBytesAsGiven) {
     for (const bool rowsDown : {false, true}) {
         TestImage image(PixelDepth::kByte, -3, 5, 4, 3, rowsDown);
-        writeByte(image.view, -3, 5, PF_Pixel{255, 1, 2, 3});  // bottom-left
-        writeByte(image.view, 0, 7, PF_Pixel{128, 4, 5, 6});   // top-right
+        writeBytes(image.view, -3, 5, pixels({PF_Pixel{255, 1, 2, 3}}));  // bottom-left
+        writeBytes(image.view, 0, 7, pixels({PF_Pixel{128, 4, 5, 6}}));   // top-right
         // In memory: red, green, blue, alpha.
         const std::size_t stride = 4 * 4 + 8;
         const std::uint8_t* bottom = image.bytes.data() + (rowsDown ? 2 * stride : 0);
@@ -44,9 +34,38 @@ TEST(OfxImage, BytesAreAddressedFromTheBoundsWithTheRowBytesAsGiven) {
     }
 }
 
+TEST(OfxImage, RowsReadTransparentWhereTheImageHasNoPixels) {
+    // A source smaller than the frame: a row read across its edges, and
+    // rows above and below it, read transparent black outside it.
+    for (const PixelDepth depth : {PixelDepth::kByte, PixelDepth::kShort, PixelDepth::kFloat}) {
+        TestImage image(depth, 2, 0, 3, 2, true);
+        const std::vector<PF_Pixel> opaque(3, PF_Pixel{255, 10, 20, 30});
+        for (int y = 0; y < 2; ++y) writeBytes(image.view, 2, y, opaque);
+        std::vector<StraightPixel> row(7, StraightPixel{9, 9, 9, 9});
+        readUnits(image.view, 0, 1, row);
+        for (int x = 0; x < 7; ++x) {
+            const bool inside = x >= 2 && x < 5;
+            EXPECT_EQ(row[std::size_t(x)].alpha, inside ? 1.0 : 0.0) << depthName(depth) << " x " << x;
+            EXPECT_NEAR(row[std::size_t(x)].red, inside ? 10 / 255.0 : 0.0, 1e-7) << depthName(depth) << " x " << x;
+        }
+        for (const int y : {-1, 2}) {
+            row.assign(7, StraightPixel{9, 9, 9, 9});
+            readUnits(image.view, 0, y, row);
+            for (const StraightPixel& p : row) EXPECT_EQ(p.alpha + p.red + p.green + p.blue, 0.0) << "row " << y;
+        }
+    }
+    TestImage bytes(PixelDepth::kByte, 2, 0, 3, 1, false);
+    writeBytes(bytes.view, 2, 0, std::vector<PF_Pixel>(3, PF_Pixel{255, 10, 20, 30}));
+    std::vector<PF_Pixel> row(6, PF_Pixel{9, 9, 9, 9});
+    readBytes(bytes.view, 4, 0, row);
+    EXPECT_EQ(row[0].alpha, 255);
+    EXPECT_EQ(row[0].blue, 30);
+    for (std::size_t x = 1; x < row.size(); ++x) EXPECT_EQ(row[x].alpha + row[x].red, 0) << "x " << 4 + x;
+}
+
 TEST(OfxImage, DeeperPixelsHoldTheBytesExactly) {
     TestImage shorts(PixelDepth::kShort, 0, 0, 1, 1, false);
-    writeByte(shorts.view, 0, 0, PF_Pixel{255, 1, 128, 0});
+    writeBytes(shorts.view, 0, 0, pixels({PF_Pixel{255, 1, 128, 0}}));
     std::uint16_t s[4];
     std::memcpy(s, shorts.view.data, sizeof s);
     EXPECT_EQ(s[0], 257);
@@ -55,7 +74,7 @@ TEST(OfxImage, DeeperPixelsHoldTheBytesExactly) {
     EXPECT_EQ(s[3], 65535);
 
     TestImage floats(PixelDepth::kFloat, 0, 0, 1, 1, false);
-    writeByte(floats.view, 0, 0, PF_Pixel{51, 255, 0, 1});
+    writeBytes(floats.view, 0, 0, pixels({PF_Pixel{51, 255, 0, 1}}));
     float f[4];
     std::memcpy(f, floats.view.data, sizeof f);
     EXPECT_EQ(f[0], 1.0f);
@@ -88,14 +107,14 @@ TEST(OfxImage, PremultipliedSourcesAreReadStraight) {
 
 TEST(OfxImage, UnitPixelsAreRoundedAndLimitedToTheDepth) {
     TestImage shorts(PixelDepth::kShort, 0, 0, 1, 1, false);
-    writeUnit(shorts.view, 0, 0, StraightPixel{0.5, 1.5, -0.1, 1.0});
+    writeUnits(shorts.view, 0, 0, units({StraightPixel{0.5, 1.5, -0.1, 1.0}}));
     std::uint16_t s[4];
     std::memcpy(s, shorts.view.data, sizeof s);
     EXPECT_EQ(s[0], 32768);
     EXPECT_EQ(s[1], 65535);
     EXPECT_EQ(s[2], 0);
     TestImage floats(PixelDepth::kFloat, 0, 0, 1, 1, false);
-    writeUnit(floats.view, 0, 0, StraightPixel{1.5, 0.25, 0, 1});
+    writeUnits(floats.view, 0, 0, units({StraightPixel{1.5, 0.25, 0, 1}}));
     float f[4];
     std::memcpy(f, floats.view.data, sizeof f);
     EXPECT_EQ(f[0], 1.5f) << "float keeps what lies beyond 1";
