@@ -18,8 +18,11 @@ namespace {
 // starting threads and stroking the path once per band costs more than it
 // saves; each further step of it pays for about one more band.
 constexpr double kWorthSplitting = 2e7;
-// Enough bands for the threads of a large machine to share the work, and
-// few enough that stroking the path again per band stays small beside it.
+// Enough bands for two threads to even out an estimate that is off by half
+// (a frame split in two had one thread idle most of the time) and for the
+// threads of a large machine to share the work; few enough that stroking
+// the path again per band stays small beside it.
+constexpr int kFewestBands = 8;
 constexpr int kMostBands = 16;
 
 // Cuts rows [0, height) into count bands of about equal cost, costs giving
@@ -56,7 +59,7 @@ BandSplit chooseBandSplit(const myParams& p, const cairo_path_t* mainPath, const
     const int height = box.y1 - box.y0;
     const double cost = strokeCost(p, mainPath, height);
     if (!(cost >= kWorthSplitting)) return {};
-    const int count = std::clamp(int(cost / (kWorthSplitting / 2.0)), 2, kMostBands);
+    const int count = std::clamp(int(cost / (kWorthSplitting / 2.0)), kFewestBands, kMostBands);
     BandSplit split;
     split.cuts = cutsByCost(rowBinCosts(p, mainPath, box), count, height);
     const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, kMostBands);

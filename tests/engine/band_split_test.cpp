@@ -107,7 +107,7 @@ const CostCase kCostCases[] = {
     {"fan_40_1080p", 1920, 1080, 40, 2, false, 1, 1},
     {"fan_1000_1080p", 1920, 1080, 1000, 10, false, 1, 1},
     {"fan_1000_dashed_4k", 3840, 2160, 1000, 10, true, 8, 16},
-    {"fan_100_width_500_4k", 3840, 2160, 100, 500, false, 2, 16},
+    {"fan_100_width_500_4k", 3840, 2160, 100, 500, false, 8, 16},
 };
 
 // The frame's main path as it is stroked, and its box.
