@@ -28,20 +28,22 @@ double capEdges(double width, A_long capStyle) {
     return std::ceil(2.0 * 3.14159265358979323846 / std::acos(1.0 - kTolerance / r)) / 2.0;
 }
 
-// Calls visit(x0, y0, x1, y1) for each side of each sub-path's control
-// polygon (no shorter than the curve, and holding it).
-template <typename Visit>
-void forEachPolygonSide(const cairo_path_t* path, Visit visit) {
+// Calls side(x0, y0, x1, y1) for each side of each sub-path's control
+// polygon (no shorter than the curve, and holding it), and start(x, y) as
+// each sub-path begins.
+template <typename Start, typename Side>
+void forEachPolygonSide(const cairo_path_t* path, Start start, Side side) {
     double x = 0.0, y = 0.0;
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         const cairo_path_data_t* d = &path->data[i];
         if (d->header.type == CAIRO_PATH_MOVE_TO) {
             x = d[1].point.x;
             y = d[1].point.y;
+            start(x, y);
             continue;
         }
         for (int k = 1; k < d->header.length; ++k) {
-            visit(x, y, d[k].point.x, d[k].point.y);
+            side(x, y, d[k].point.x, d[k].point.y);
             x = d[k].point.x;
             y = d[k].point.y;
         }
@@ -52,29 +54,24 @@ void forEachPolygonSide(const cairo_path_t* path, Visit visit) {
 double pathCost(const myParams& p, const cairo_path_t* path, double width, int boxHeight) {
     const double caps = 2.0 * capEdges(width, p.capStyle);
     double cost = 0.0;
-    double length = 0.0, top = 0.0, bottom = 0.0, x = 0.0, y = 0.0;
+    double length = 0.0, top = 0.0, bottom = 0.0;
     auto addSubPath = [&] {
         if (length <= 0.0 && bottom <= top) return;
         const double rows = std::min(double(boxHeight), (bottom - top) + width);
         cost += (2.0 + caps) * rows;
     };
-    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        const cairo_path_data_t* d = &path->data[i];
-        if (d->header.type == CAIRO_PATH_MOVE_TO) {
+    forEachPolygonSide(
+        path,
+        [&](double, double y) {
             addSubPath();
             length = 0.0;
-            x = d[1].point.x;
-            y = top = bottom = d[1].point.y;
-            continue;
-        }
-        for (int k = 1; k < d->header.length; ++k) {
-            length += std::hypot(d[k].point.x - x, d[k].point.y - y);
-            x = d[k].point.x;
-            y = d[k].point.y;
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
+            top = bottom = y;
+        },
+        [&](double x0, double y0, double x1, double y1) {
+            length += std::hypot(x1 - x0, y1 - y0);
+            top = std::min(top, y1);
+            bottom = std::max(bottom, y1);
+        });
     addSubPath();
     return cost;
 }
@@ -102,7 +99,7 @@ void addStrokeBinCosts(const cairo_path_t* path, double width, const PixelBox& b
     const double reach = width / 2.0;
     auto binOf = [&](double y) { return std::clamp(int(std::floor((y - box.y0) / kCostBinRows)), 0, bins - 1); };
     auto columnOf = [&](double x) { return std::clamp(int(std::floor((x - box.x0) / kColumnWidth)), 0, columns - 1); };
-    forEachPolygonSide(path, [&](double x0, double y0, double x1, double y1) {
+    forEachPolygonSide(path, [](double, double) {}, [&](double x0, double y0, double x1, double y1) {
         const double top = std::min(y0, y1) - reach, bottom = std::max(y0, y1) + reach;
         const double left = std::min(x0, x1) - reach, right = std::max(x0, x1) + reach;
         if (!(bottom > box.y0 && top < box.y1 && right > box.x0 && left < box.x1)) return;
