@@ -37,7 +37,7 @@ std::vector<std::uint8_t> boxPixels(DefaultParams& d, double downsample, const F
 // piece, a frame may differ in a few pixels, rarely: where cairo's scan
 // converter samples a row at each of its 15 sub-rows in one and steps it
 // whole in the other, which is at most what one sub-row covers (17 levels).
-TEST(BandSplit, BandsDrawTheFrameOfOnePieceOnAnyNumberOfThreads) {
+TEST(BandSplit, ConcurrentBandsDrawTheFrameOfOnePiece) {
     // Measured over 40 000 such frames: 32 differed, in at most 46 bytes
     // each, by at most 13 levels.
     constexpr int kMostLevels = 17;
