@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -14,10 +13,12 @@
 
 namespace {
 
-// Below this many edge-rows (a few milliseconds of scan conversion)
-// starting threads and stroking the path once per band costs more than it
-// saves; each further step of it pays for about one more band.
+// Below this many edge-rows (tens to hundreds of milliseconds of scan
+// conversion, as the edges lie) starting threads and stroking the path once
+// per band costs more than it saves. Above it a frame gets a band per
+// kEdgeRowsPerBand.
 constexpr double kWorthSplitting = 2e7;
+constexpr double kEdgeRowsPerBand = 1e7;
 // Enough bands for two threads to even out an estimate that is off by half
 // (a frame split in two had one thread idle most of the time) and for the
 // threads of a large machine to share the work; few enough that stroking
@@ -59,7 +60,7 @@ BandSplit chooseBandSplit(const myParams& p, const cairo_path_t* mainPath, const
     const int height = box.y1 - box.y0;
     const double cost = strokeCost(p, mainPath, height);
     if (!(cost >= kWorthSplitting)) return {};
-    const int count = std::clamp(int(cost / (kWorthSplitting / 2.0)), kFewestBands, kMostBands);
+    const int count = std::clamp(int(cost / kEdgeRowsPerBand), kFewestBands, kMostBands);
     BandSplit split;
     split.cuts = cutsByCost(rowBinCosts(p, mainPath, box), count, height);
     const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, kMostBands);
