@@ -6,10 +6,12 @@
 //
 // Where the bands are cut depends on the frame alone, never on the machine
 // or the number of threads, so that a frame comes out the same everywhere.
-// The bands' pixels are those of one surface except, rarely, by a level or
-// a few in pixels near a band's top: cairo's scan converter keeps edges
-// that meet at one position in the order they arrived, and a band's edges
-// all arrive at its first row, which can change how a row is sampled.
+// The bands' pixels are those of one surface except, rarely, in a few
+// pixels in the rows after a band's top, by at most one of cairo's 15
+// sub-rows of coverage (17 levels): its scan converter keeps edges that
+// meet at one position in the order they arrived, a band's edges all
+// arrive at its first row, and the order decides whether a row is sampled
+// sub-row by sub-row or stepped whole.
 #pragma once
 
 #include <cairo.h>
