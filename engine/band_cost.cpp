@@ -28,6 +28,13 @@ double capEdges(double width, A_long capStyle) {
     return std::ceil(2.0 * 3.14159265358979323846 / std::acos(1.0 - kTolerance / r)) / 2.0;
 }
 
+// The index of v among count slots, v counted in slots: the nearest slot
+// when v lies beyond them.
+int indexIn(double v, int count) {
+    if (!(v >= 0.0)) return 0;
+    return v < double(count - 1) ? int(v) : count - 1;
+}
+
 // Calls side(x0, y0, x1, y1) for each side of each sub-path's control
 // polygon (no shorter than the curve, and holding it), and start(x, y) as
 // each sub-path begins.
@@ -95,10 +102,14 @@ std::vector<double> strokeWidths(const myParams& p) {
 void addStrokeBinCosts(const cairo_path_t* path, double width, const PixelBox& box, std::vector<double>& costs) {
     const int bins = int(costs.size());
     const int columns = std::max(1, int(std::ceil((box.x1 - box.x0) / kColumnWidth)));
-    std::vector<int> crowd(std::size_t(bins) * std::size_t(columns), 0);
+    // Each bin's pieces per column as differences from the column before,
+    // so that a side adds to a bin in two steps however wide it is: a
+    // path's sides times the box's bins bound the work.
+    const std::size_t stride = std::size_t(columns) + 1;
+    std::vector<int> steps(std::size_t(bins) * stride, 0);
     const double reach = width / 2.0;
-    auto binOf = [&](double y) { return std::clamp(int(std::floor((y - box.y0) / kCostBinRows)), 0, bins - 1); };
-    auto columnOf = [&](double x) { return std::clamp(int(std::floor((x - box.x0) / kColumnWidth)), 0, columns - 1); };
+    auto binOf = [&](double y) { return indexIn((y - box.y0) / kCostBinRows, bins); };
+    auto columnOf = [&](double x) { return indexIn((x - box.x0) / kColumnWidth, columns); };
     forEachPolygonSide(path, [](double, double) {}, [&](double x0, double y0, double x1, double y1) {
         const double top = std::min(y0, y1) - reach, bottom = std::max(y0, y1) + reach;
         const double left = std::min(x0, x1) - reach, right = std::max(x0, x1) + reach;
@@ -113,16 +124,17 @@ void addStrokeBinCosts(const cairo_path_t* path, double width, const PixelBox& b
             const double binTop = box.y0 + double(b) * kCostBinRows - reach;
             const double binBottom = box.y0 + double(b + 1) * kCostBinRows + reach;
             const double xa = xAt(binTop), xb = xAt(binBottom);
-            int* row = &crowd[std::size_t(b) * std::size_t(columns)];
-            for (int c = columnOf(std::min(xa, xb) - reach), end = columnOf(std::max(xa, xb) + reach); c <= end; ++c) {
-                ++row[c];
-            }
+            int* row = &steps[std::size_t(b) * stride];
+            ++row[columnOf(std::min(xa, xb) - reach)];
+            --row[columnOf(std::max(xa, xb) + reach) + 1];
         }
     });
     for (int b = 0; b < bins; ++b) {
-        const int* row = &crowd[std::size_t(b) * std::size_t(columns)];
+        const int* row = &steps[std::size_t(b) * stride];
+        int pieces = 0;
         for (int c = 0; c < columns; ++c) {
-            const double n = row[c];
+            pieces += row[c];
+            const double n = pieces;
             costs[std::size_t(b)] += n * (std::sqrt(n) + kCostPerPiece);
         }
     }
