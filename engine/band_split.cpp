@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -60,7 +59,8 @@ BandSplit chooseBandSplit(const myParams& p, const cairo_path_t* mainPath, const
     const int height = box.y1 - box.y0;
     const double cost = strokeCost(p, mainPath, height);
     if (!(cost >= kWorthSplitting)) return {};
-    const int count = std::clamp(int(cost / kEdgeRowsPerBand), kFewestBands, kMostBands);
+    // In double first: a damaged width can make the cost infinite.
+    const int count = int(std::clamp(cost / kEdgeRowsPerBand, double(kFewestBands), double(kMostBands)));
     BandSplit split;
     split.cuts = cutsByCost(rowBinCosts(p, mainPath, box), count, height);
     const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, kMostBands);
@@ -120,8 +120,8 @@ void strokeInBands(myParams* p, PF_ParamDef* const params[], cairo_surface_t* su
         for (int t = 1; t < std::min(split.threads, count); ++t) {
             try {
                 helpers.emplace_back(work);
-            } catch (const std::system_error&) {
-                break;  // the threads already started and this one share the bands
+            } catch (...) {
+                break;  // no thread or no memory for one: those started and this one share the bands
             }
         }
         work();

@@ -61,7 +61,8 @@ bool splittable(const myParams& p);
 // surface, an image surface of box, in split's bands on up to
 // split.threads threads; each band strokes a copy of the record, which is
 // copied back into *p (keeping p's own contexts) when all are done.
-// Requires p->handlesEnable off and split.cuts to end at the box's height.
+// Requires p->handlesEnable off and split.cuts ascending from 0 to the
+// box's height.
 // Throws what strokeFrame throws, for the first band (from the top) that
 // failed; every band has finished by then. Threads that cannot be started
 // leave their bands to the others.

@@ -78,9 +78,9 @@ FrameContexts drawFrame(myParams* p, PF_ParamDef* const params[], CairoSurfacePt
 // drawFrame draws on a full surface, unless the frame is heavy enough to be
 // stroked in horizontal bands side by side, as chooseBandSplit cuts them
 // (forced, when given, instead; with handles the frame stays one piece):
-// then, rarely, a few pixels differ by a few levels (see band_split.h). A
-// surface cairo cannot allocate comes back in cairo's error state; a
-// context cairo refused while the paths were built throws as strokeFrame
-// does.
+// then, rarely, a few pixels differ by at most one of cairo's sub-rows of
+// coverage, 17 levels (see band_split.h). A surface cairo cannot allocate
+// comes back in cairo's error state; a context cairo refused while the
+// paths were built throws as strokeFrame does.
 FrameContexts drawFrameInBox(myParams* p, PF_ParamDef* const params[], int width, int height,
                              const PathsObserver& beforeStroke = {}, const ForcedBands* forced = nullptr);

@@ -32,8 +32,6 @@ void toRgba(const PF_Pixel* in, std::uint32_t* out, std::size_t n) {
     }
 }
 
-// frei0r's words hold alpha in their top byte.
-constexpr int kRgbaAlphaShift = 24;
 
 // The index of pixel (x, y) in a width-wide packed frame.
 std::size_t offsetOf(int width, int x, int y) { return std::size_t(y) * std::size_t(width) + std::size_t(x); }

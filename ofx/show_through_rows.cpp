@@ -12,8 +12,6 @@ namespace {
 
 // Rows go through buffers on the stack, this many pixels at a time.
 constexpr int kChunk = 256;
-constexpr int kRgbaAlphaShift = 24;  // an RGBA pixel's alpha: its fourth byte
-constexpr int kWorldAlphaShift = 0;  // the module's pixels hold alpha first
 
 // Clears the pixels of [x, x + n) where source has none and calls
 // chunk(first, count) for the rest, a chunk at a time.

@@ -16,8 +16,6 @@ inline std::uint32_t shownThrough(std::uint32_t word, int alphaShift) {
     return ((word >> alphaShift) & 0xFFu) != 0 ? word : 0u;
 }
 
-static_assert(std::endian::native == std::endian::little);
-constexpr int kWorldAlphaShift = 0;  // PF_Pixel: alpha is its first byte
 
 // Straight-alpha "behind" on 8-bit pixels, rounded to the nearest byte.
 PF_Pixel behind(const PF_Pixel& front, const PF_Pixel& back) {

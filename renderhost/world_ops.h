@@ -4,6 +4,7 @@
 // filter).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -30,6 +31,13 @@ void fillWorldRect(PF_EffectWorld& world, const PF_Pixel* color, const PF_Rect* 
 // skipped.
 void compositeBehind(const PF_EffectWorld& src, const PF_Rect& src_rect, PF_EffectWorld& dst, A_long dest_x,
                      A_long dest_y);
+
+// Where alpha lies in a pixel read as a 32-bit word on this
+// (little-endian) machine: the worlds' pixels hold alpha, red, green, blue
+// in memory, frei0r's and OpenFX's 8-bit ones red, green, blue, alpha.
+static_assert(std::endian::native == std::endian::little);
+inline constexpr int kWorldAlphaShift = 0;
+inline constexpr int kRgbaAlphaShift = 24;
 
 // What compositeBehind leaves where the front pixel is transparent, for n
 // pixels: back as it is, but transparent black (all four bytes 0) where
