@@ -93,7 +93,7 @@ constexpr double kDashedCost = 6.0;
 // under it.
 std::vector<double> strokeWidths(const myParams& p) {
     std::vector<double> widths{p.lineWidth};
-    if (p.strokeEnable && p.strokeWidth > 0.0) widths.push_back(p.lineWidth + p.strokeWidth);
+    if (outlined(p)) widths.push_back(outlineWidth(p));
     return widths;
 }
 

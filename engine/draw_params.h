@@ -88,3 +88,8 @@ struct myParams {
     double cornerKappaY;
     A_long mirrorCount;
 };
+
+// Whether p's main path is stroked first with an outline under the line,
+// and the width of that outline stroke: the line's width and the outline's.
+inline bool outlined(const myParams& p) { return p.strokeEnable && p.strokeWidth > 0.0; }
+inline double outlineWidth(const myParams& p) { return p.lineWidth + p.strokeWidth; }

@@ -142,8 +142,7 @@ PixelBox drawnBox(const myParams* p, const cairo_path_t* mainPath, const cairo_p
                   int height) {
     PixelBox box;
     if (p->opacity > 0.0) {
-        const bool outline = p->strokeEnable && p->strokeWidth > 0.0;
-        addStroke(box, p->cr, mainPath, outline ? p->lineWidth + p->strokeWidth : p->lineWidth);
+        addStroke(box, p->cr, mainPath, outlined(*p) ? outlineWidth(*p) : p->lineWidth);
     }
     if (p->handlesEnable && p->handlesOpacity > 0.0) addStroke(box, p->handlesCr, handlesPath, p->handlesWidth);
     if (box.empty()) return PixelBox{};

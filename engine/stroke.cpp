@@ -88,8 +88,8 @@ void strokeFrame(myParams* p, PF_ParamDef* const params[]) {
     }
     std::optional<StrokeDashes> dashes;
     if (p->dashEnable) dashes.emplace(p->cr);
-    if (p->strokeEnable && p->strokeWidth > 0.0) {
-        const double width = p->lineWidth + p->strokeWidth;
+    if (outlined(*p)) {
+        const double width = outlineWidth(*p);
         if (dashes) {
             dashes->set({p->dash + p->dashExtension, p->gap - p->dashExtension, p->dashExtension * 0.5 + p->dashOffset},
                         width);
